@@ -1,0 +1,71 @@
+#pragma once
+// The class library's threads. An IThread starts a thread function at once and
+// is never joined by its starter: dropping the IThread object leaves the thread
+// running, and the thread releases its function object when it ends.
+// A thread started with autoInitGUI gets the window system prepared for it
+// (ICurrentThread::initializeGUI) before its function runs, and released after.
+// The registry of running threads lets the program wait for them at shut-down.
+
+#include <functional>
+#include <memory>
+
+class IThreadFn {
+public:
+    virtual ~IThreadFn() = default;
+    virtual void run() = 0;
+};
+
+// Calls a member function of an object on the new thread.
+template <class T>
+class IThreadMemberFn : public IThreadFn {
+public:
+    IThreadMemberFn(T& object, void (T::*function)()) : object_(object), function_(function) {}
+    void run() override { (object_.*function_)(); }
+
+private:
+    T& object_;
+    void (T::*function_)();
+};
+
+// Shared ownership of a reference-counted object.
+template <class T>
+class IReference {
+public:
+    IReference() = default;
+    explicit IReference(T* object) : object_(object) {}
+    T* operator->() const { return object_.get(); }
+    T& operator*() const { return *object_; }
+    T* get() const { return object_.get(); }
+    explicit operator bool() const { return static_cast<bool>(object_); }
+    const std::shared_ptr<T>& shared() const { return object_; }
+
+private:
+    std::shared_ptr<T> object_;
+};
+
+class IThread {
+public:
+    IThread() = default;
+    // Starts the thread at once.
+    explicit IThread(const IReference<IThreadFn>& function, bool autoInitGUI = defaultAutoInitGUI());
+    void start(const IReference<IThreadFn>& function, bool autoInitGUI = defaultAutoInitGUI());
+
+    static bool defaultAutoInitGUI() { return true; }
+
+    // [thread-safe] The number of threads started through IThread that are still running.
+    static int runningCount();
+    // [thread-safe] Waits until every thread started through IThread has ended.
+    static void waitForAll();
+};
+
+// Hooks that the window layer installs so that threads get their window-system
+// state; without them initializeGUI and terminateGUI do nothing.
+class ICurrentThread {
+public:
+    static void initializeGUI();
+    static void terminateGUI();
+    static void setGUIHooks(std::function<void()> initialize, std::function<void()> terminate);
+    // [thread-safe] A handler for an exception that escaped a thread function.
+    static void setUncaughtHandler(std::function<void(std::exception_ptr)> handler);
+    static void reportUncaught(std::exception_ptr error);
+};
