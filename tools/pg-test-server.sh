@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Placeholder until the test server script is written: succeeds without a server.
+exit 0
