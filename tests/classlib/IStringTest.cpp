@@ -18,3 +18,28 @@ TEST(IString, WordIsOneBasedAndBlankSeparated)
     EXPECT_EQ(line.word(4), "");
     EXPECT_EQ(IString("").word(2), "");
 }
+
+TEST(IString, StrippedRemovesTheSixWhiteSpaceCharactersAtBothEnds)
+{
+    EXPECT_EQ(IString(" \t\r\n\v\fselect 1 ;\n ").stripped(), "select 1 ;");
+    EXPECT_EQ(IString(" \t ").stripped(), "");
+    EXPECT_EQ(IString("\xA0x\xA0").stripped(), "\xA0x\xA0");
+}
+
+TEST(IString, SubStringIsOneBased)
+{
+    IString text("abcdef");
+    EXPECT_EQ(text.subString(2, 3), "bcd");
+    EXPECT_EQ(text.subString(5), "ef");
+    EXPECT_EQ(text.subString(0), "");
+    EXPECT_EQ(text.subString(7), "");
+}
+
+TEST(IString, NullPointerGivesTheEmptyTextAndLengthsCountBytes)
+{
+    EXPECT_EQ(IString(static_cast<const char*>(nullptr)), "");
+    EXPECT_EQ(IString("a\0b", 3).length(), 3u);
+    EXPECT_EQ(IString("\xC3\xA4").length(), 2u);
+    EXPECT_EQ(IString::fromNumber(-1031), "-1031");
+    EXPECT_EQ(IString::fromUnsigned(4294967295ull), "4294967295");
+}

@@ -98,8 +98,21 @@ void rethrowAt(IException& exception, const IExceptionLocation& location)
 
 namespace {
 // The allocation handler, installed during static initialisation: a failed
-// allocation raises IOutOfMemory from inside operator new.
-void raiseOutOfMemory() { throw IOutOfMemory("Out of memory", 0, IException::unrecoverable); }
+// allocation raises IOutOfMemory from inside operator new. Building the exception
+// allocates too; should that fail as well, the nested call raises a plain
+// std::bad_alloc instead of recursing without end.
+thread_local bool raisingOutOfMemory = false;
+
+void raiseOutOfMemory()
+{
+    if (raisingOutOfMemory) throw std::bad_alloc();
+    raisingOutOfMemory = true;
+    struct Reset {
+        ~Reset() { raisingOutOfMemory = false; }
+    } reset;
+    IOutOfMemory exception("Out of memory", 0, IException::unrecoverable);
+    throwAt(exception, IEXCEPTION_LOCATION());
+}
 
 const struct OutOfMemoryHandlerInstaller {
     OutOfMemoryHandlerInstaller() { std::set_new_handler(raiseOutOfMemory); }

@@ -26,8 +26,13 @@ private:
     bool hasFunction_;
 };
 
-// The location of the code that writes it, for the class library's own throws.
+// The location of the code that writes it, for the class library's own throws. The
+// file is the source file's own name, without the build machine's directories.
+#if defined(__FILE_NAME__)
+#define IEXCEPTION_LOCATION() IExceptionLocation(__FILE_NAME__, __func__, __LINE__)
+#else
 #define IEXCEPTION_LOCATION() IExceptionLocation(__FILE__, __func__, __LINE__)
+#endif
 
 class IException {
 public:

@@ -1,0 +1,233 @@
+#include "FStreamCheck.hpp"
+
+#include <fcntl.h>
+
+namespace {
+// The file text of this stream's exception locations, as the reports show it.
+const char* const sourceFile = "COMMON\\CMNSRC\\FSTRMCHK";
+
+// open(2) flags for the stream's mode bits; -1 when the mode asks for neither
+// reading nor writing.
+int openFlags(int mode)
+{
+    const bool reading = (mode & FStreamCheck::input) != 0;
+    const bool writing = (mode & (FStreamCheck::output | FStreamCheck::append)) != 0;
+    if (!reading && !writing) return -1;
+    int flags = reading && writing ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
+    if (writing) {
+        if (!(mode & FStreamCheck::noCreate)) flags |= O_CREAT;
+        if (mode & FStreamCheck::noReplace) flags |= O_CREAT | O_EXCL;
+        if (mode & FStreamCheck::append) flags |= O_APPEND;
+        // Output alone replaces the file's content, as truncate does.
+        const bool keepsContent = reading || (mode & (FStreamCheck::append | FStreamCheck::atEnd));
+        if ((mode & FStreamCheck::truncate) || !keepsContent) flags |= O_TRUNC;
+    }
+    return flags;
+}
+} // namespace
+
+FStreamError::FStreamError(const char* text, int errorId)
+    : IAccessError(text, static_cast<unsigned long>(static_cast<unsigned int>(errorId)),
+                   IException::unrecoverable)
+{
+}
+
+FStreamError::~FStreamError() = default;
+
+const char* FStreamError::className() const
+{
+    return "FStreamError";
+}
+
+FStreamCheck::FStreamCheck()
+{
+    std::basic_ios<char>::rdbuf(&buffer_);
+    testState("FStreamCheck::FStreamCheck()", 66);
+}
+
+FStreamCheck::FStreamCheck(const char* name, int mode, int prot)
+{
+    std::basic_ios<char>::rdbuf(&buffer_);
+    const int flags = openFlags(mode);
+    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
+        setstate(std::ios::failbit);
+    fileName_ = name;
+    testState("FStreamCheck::FStreamCheck(const char*,int,int)", 99);
+}
+
+FStreamCheck::FStreamCheck(int fd)
+{
+    std::basic_ios<char>::rdbuf(&buffer_);
+    if (!buffer_.attach(fd, true)) setstate(std::ios::failbit);
+    testState("FStreamCheck::FStreamCheck(int)", 124);
+}
+
+FStreamCheck::FStreamCheck(int fd, char* buffer, int length)
+{
+    std::basic_ios<char>::rdbuf(&buffer_);
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+    if (!buffer_.attach(fd, buffer, size, true)) setstate(std::ios::failbit);
+    testState("FStreamCheck::FStreamCheck(int,char*,int)", 158);
+}
+
+FStreamCheck::~FStreamCheck()
+{
+    buffer_.close();
+    // The fstream part outlives the buffer member: give it back its own.
+    std::basic_ios<char>::rdbuf(std::fstream::rdbuf());
+}
+
+const char* FStreamCheck::className() const
+{
+    return "FStreamCheck";
+}
+
+int FStreamCheck::stateBits() const
+{
+    const std::ios::iostate state = rdstate();
+    int bits = 0;
+    if (state & std::ios::eofbit) bits |= endOfFileBit;
+    if (state & std::ios::failbit) bits |= failureBit;
+    if (state & std::ios::badbit) bits |= badBit;
+    return bits;
+}
+
+void FStreamCheck::clearState()
+{
+    // This stream library knows no hard failure, so nothing survives the clear.
+    clear();
+}
+
+void FStreamCheck::testState(const char* function, unsigned long line)
+{
+    if (rdstate() == std::ios::goodbit) return;
+    const int bits = stateBits();
+    clearState();
+    throwAt(FStreamError(fileName(), bits), IExceptionLocation(sourceFile, function, line));
+}
+
+void FStreamCheck::checkState()
+{
+    testState("FStreamCheck::checkState()", 179);
+}
+
+void FStreamCheck::open(const char* name, int mode, int prot)
+{
+    clearState();
+    fileName_ = name;
+    const int flags = openFlags(mode);
+    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
+        setstate(std::ios::failbit);
+    testState("FStreamCheck::open(const char*,int,int)", 289);
+}
+
+void FStreamCheck::close()
+{
+    // A write that failed before: through the inserters (the state shows it) or
+    // straight through the buffer (the buffer remembers it).
+    if (buffer_.writeFailed()) setstate(std::ios::badbit);
+    bool failed = (rdstate() & std::ios::badbit) != 0;
+    if (!buffer_.isOpen()) {
+        setstate(std::ios::failbit);
+        failed = true;
+    } else {
+        if (buffer_.pubsync() == -1) {
+            setstate(std::ios::badbit);
+            failed = true;
+        }
+        if (!buffer_.close()) {
+            setstate(std::ios::failbit);
+            failed = true;
+        }
+    }
+    if (failed) testState("FStreamCheck::close()", 560);
+}
+
+bool FStreamCheck::is_open() const
+{
+    return buffer_.isOpen();
+}
+
+std::istream& FStreamCheck::read(char* buffer, int count)
+{
+    clearState();
+    if (count < 0)
+        setstate(std::ios::failbit);
+    else
+        std::istream::read(buffer, count);
+    // The file ended before count characters: the caller learns the count from the
+    // stream and the end of the file from its state.
+    if (gcount() > 0 && rdstate() == (std::ios::eofbit | std::ios::failbit)) return *this;
+    testState("FStreamCheck::read(char*,int)", 333);
+    return *this;
+}
+
+std::istream& FStreamCheck::read(signed char* buffer, int count)
+{
+    return read(reinterpret_cast<char*>(buffer), count);
+}
+
+std::istream& FStreamCheck::read(unsigned char* buffer, int count)
+{
+    return read(reinterpret_cast<char*>(buffer), count);
+}
+
+std::ostream& FStreamCheck::write(const char* data, int count)
+{
+    clearState();
+    if (count < 0) {
+        setstate(std::ios::failbit);
+    } else {
+        std::ostream::sentry ready(*this);
+        // Fewer characters taken than asked: end of file plus failure.
+        if (ready && buffer_.sputn(data, count) != count) setstate(std::ios::eofbit | std::ios::failbit);
+    }
+    testState("FStreamCheck::write(const char*,int)", 523);
+    return *this;
+}
+
+std::ostream& FStreamCheck::write(const signed char* data, int count)
+{
+    return write(reinterpret_cast<const char*>(data), count);
+}
+
+std::ostream& FStreamCheck::write(const unsigned char* data, int count)
+{
+    return write(reinterpret_cast<const char*>(data), count);
+}
+
+std::streampos FStreamCheck::seekoff(std::streamoff offset, std::ios::seekdir direction, int mode)
+{
+    std::ios::openmode which{};
+    if (mode & input) which |= std::ios::in;
+    if (mode & output) which |= std::ios::out;
+    const std::streampos position = buffer_.pubseekoff(offset, direction, which);
+    if (position == std::streampos(std::streamoff(-1)))
+        throwAt(FStreamError("Attempt to seek on FStreamCheck to invalid position", seekErrorId),
+                IExceptionLocation(sourceFile, "FStreamCheck::seekoff(streamoff,ios::seek_dir,int)", 433));
+    return position;
+}
+
+std::streampos FStreamCheck::seekpos(long position, int mode)
+{
+    return seekoff(position, std::ios::beg, mode);
+}
+
+std::streamoff FStreamCheck::fileSize()
+{
+    const std::streampos here = seekoff(0, std::ios::cur, input | output);
+    const std::streampos end = seekoff(0, std::ios::end, input | output);
+    seekoff(here, std::ios::beg, input | output);
+    return end;
+}
+
+const char* FStreamCheck::fileName() const
+{
+    return fileName_.data() ? fileName_.data() : "";
+}
+
+const char* FStreamCheck::setFileName(const char* name)
+{
+    fileName_ = name;
+    return fileName();
+}

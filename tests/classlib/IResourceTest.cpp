@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "IException.hpp"
+#include "IResource.hpp"
+
+using namespace std::chrono_literals;
+
+namespace {
+// Whether another thread can take the resource within the time given.
+bool otherThreadGetsItWithin(IPrivateResource& resource, std::chrono::milliseconds wait)
+{
+    auto taken = std::async(std::launch::async, [&resource, wait] {
+        try {
+            IResourceLock lock(resource, static_cast<long>(wait.count()));
+            return true;
+        } catch (const IResourceExhausted&) {
+            return false;
+        }
+    });
+    return taken.get();
+}
+} // namespace
+
+TEST(IPrivateResource, OwningThreadLocksAgainWithoutWaiting)
+{
+    IPrivateResource resource;
+    IResourceLock outer(resource);
+    auto inner = std::async(std::launch::deferred, [&resource] {
+        IResourceLock again(resource); // same thread: must not wait
+        return true;
+    });
+    EXPECT_TRUE(inner.get());
+}
+
+TEST(IPrivateResource, IsFreeForOthersOnlyWhenEveryRequestIsReleased)
+{
+    IPrivateResource resource;
+    {
+        IResourceLock first(resource);
+        {
+            IResourceLock second(resource);
+            EXPECT_FALSE(otherThreadGetsItWithin(resource, 50ms));
+        }
+        // One request still held.
+        EXPECT_FALSE(otherThreadGetsItWithin(resource, 50ms));
+    }
+    EXPECT_TRUE(otherThreadGetsItWithin(resource, 1000ms));
+}
+
+TEST(IPrivateResource, AWaiterWithoutTimeOutGetsItWhenTheOwnerLetsGo)
+{
+    IPrivateResource resource;
+    std::atomic<bool> ownerReleased{false};
+    std::atomic<bool> waiterHadIt{false};
+    std::promise<void> ownerHolds;
+
+    std::thread owner([&] {
+        IResourceLock lock(resource);
+        IResourceLock again(resource);
+        ownerHolds.set_value();
+        std::this_thread::sleep_for(100ms);
+        ownerReleased = true;
+    });
+    ownerHolds.get_future().wait();
+    {
+        IResourceLock lock(resource); // time-out -1: waits as long as it takes
+        waiterHadIt = ownerReleased.load();
+    }
+    owner.join();
+    EXPECT_TRUE(waiterHadIt);
+}
+
+TEST(IPrivateResource, ATimedWaitThatRunsOutRaisesIResourceExhausted)
+{
+    IPrivateResource resource;
+    IResourceLock lock(resource);
+    auto outcome = std::async(std::launch::async, [&resource] {
+        try {
+            resource.lock(20);
+            resource.unlock();
+            return std::string("locked");
+        } catch (const IResourceExhausted& e) {
+            return std::string(e.name());
+        }
+    });
+    EXPECT_EQ(outcome.get(), "IResourceExhausted");
+}
+
+TEST(IResourceLock, ReleasesItsRequestWhenAnExceptionPasses)
+{
+    IPrivateResource resource;
+    try {
+        IResourceLock lock(resource);
+        throwAt(IInvalidRequest("inside"), IExceptionLocation());
+    } catch (const IInvalidRequest&) {
+    }
+    EXPECT_TRUE(otherThreadGetsItWithin(resource, 1000ms));
+}

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "ExceptionText.hpp"
+#include "FStreamCheck.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int outputTruncate = FStreamCheck::output | FStreamCheck::truncate;
+
+// Each test works in a directory of its own.
+class FStreamCheckTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "fstreamcheck-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string path(const char* name) const { return (directory_ / name).string(); }
+
+    static std::string contents(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void put(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+    }
+
+    fs::path directory_;
+};
+
+struct Thrown {
+    std::string text;
+    unsigned long errorId = 0;
+    std::string function;
+    unsigned long line = 0;
+    std::string report;
+};
+
+template <class Operation> Thrown expectFStreamError(Operation operation)
+{
+    try {
+        operation();
+    } catch (const FStreamError& e) {
+        Thrown thrown{e.text(0) ? e.text(0) : "", e.errorId(), "", 0, ""};
+        EXPECT_EQ(e.locationCount(), 1u);
+        if (const IExceptionLocation* location = e.locationAtIndex(0)) {
+            EXPECT_STREQ(location->fileName(), "COMMON\\CMNSRC\\FSTRMCHK");
+            thrown.function = location->functionName();
+            thrown.line = location->lineNumber();
+        }
+        IString report;
+        exceptionText(report, e);
+        thrown.report = report.str();
+        return thrown;
+    }
+    ADD_FAILURE() << "no FStreamError thrown";
+    return {};
+}
+} // namespace
+
+TEST_F(FStreamCheckTest, OutputTruncateEmptiesAnExistingFile)
+{
+    put(path("r.txt"), "old content");
+    {
+        FStreamCheck stream(path("r.txt").c_str(), outputTruncate, FStreamCheck::defaultProtection);
+        EXPECT_STREQ(stream.fileName(), path("r.txt").c_str());
+        EXPECT_TRUE(stream.is_open());
+    }
+    EXPECT_EQ(contents(path("r.txt")), "");
+}
+
+TEST_F(FStreamCheckTest, AFileInAMissingDirectoryThrowsFailure2AtLine99)
+{
+    const std::string name = path("missing/QRESULTS.TXT");
+    Thrown thrown = expectFStreamError([&] { FStreamCheck stream(name.c_str(), outputTruncate); });
+    EXPECT_EQ(thrown.text, name);
+    EXPECT_EQ(thrown.errorId, 2u);
+    EXPECT_EQ(thrown.function, "FStreamCheck::FStreamCheck(const char*,int,int)");
+    EXPECT_EQ(thrown.line, 99u);
+    EXPECT_EQ(thrown.report, "Exception Type : FStreamError, Error ID = 2 " + name +
+                                 " Exception was thrown from these locations :\n"
+                                 "\nMethod :\nFStreamCheck::FStreamCheck(const char*,int,int)"
+                                 "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # 99\n");
+}
+
+TEST_F(FStreamCheckTest, FStreamErrorIsAnUnrecoverableAccessErrorAndANamedObject)
+{
+    FStreamError error("name", 2);
+    EXPECT_STREQ(error.name(), "FStreamError");
+    EXPECT_STREQ(error.className(), "FStreamError");
+    EXPECT_EQ(error.severity(), IException::unrecoverable);
+    try {
+        throwAt(error, IExceptionLocation());
+    } catch (const NamedObject& named) {
+        EXPECT_NE(dynamic_cast<const IAccessError*>(&named), nullptr);
+    }
+    EXPECT_STREQ(FStreamCheck().className(), "FStreamCheck");
+}
+
+TEST_F(FStreamCheckTest, TheDefaultStreamHasNoNameAndAWriteFailsWith3)
+{
+    FStreamCheck stream;
+    EXPECT_STREQ(stream.fileName(), "");
+    Thrown thrown = expectFStreamError([&] { stream.write("abc", 3); });
+    EXPECT_EQ(thrown.text, "");
+    EXPECT_EQ(thrown.errorId, 3u);
+    EXPECT_EQ(thrown.function, "FStreamCheck::write(const char*,int)");
+    EXPECT_EQ(thrown.line, 523u);
+    // The state was cleared before the throw.
+    EXPECT_NO_THROW(stream.checkState());
+    EXPECT_NO_THROW(stream.write("", 0));
+}
+
+TEST_F(FStreamCheckTest, AShortReadAtTheEndReturnsThenAnEmptyReadThrows3)
+{
+    put(path("in.txt"), "abcdefgh1234");
+    FStreamCheck stream(path("in.txt").c_str(), FStreamCheck::input);
+    char buffer[10];
+    stream.read(buffer, 8);
+    EXPECT_EQ(stream.gcount(), 8);
+    stream.read(buffer, 10);
+    EXPECT_EQ(stream.gcount(), 4);
+    EXPECT_EQ(std::string(buffer, 4), "1234");
+    EXPECT_EQ(stream.stateBits(), FStreamCheck::endOfFileBit | FStreamCheck::failureBit);
+
+    Thrown thrown = expectFStreamError([&] { stream.read(buffer, 10); });
+    EXPECT_EQ(thrown.errorId, 3u);
+    EXPECT_EQ(thrown.text, path("in.txt"));
+    EXPECT_EQ(thrown.function, "FStreamCheck::read(char*,int)");
+    EXPECT_EQ(thrown.line, 333u);
+}
+
+TEST_F(FStreamCheckTest, CheckStateReportsTheStateBitsAtLine179)
+{
+    put(path("in.txt"), "x");
+    FStreamCheck stream(path("in.txt").c_str(), FStreamCheck::input);
+    stream << "refused"; // an inserter on a stream that cannot write: the state shows it
+    EXPECT_TRUE(stream.bad());
+    Thrown thrown = expectFStreamError([&] { stream.checkState(); });
+    EXPECT_EQ(thrown.errorId, 4u);
+    EXPECT_EQ(thrown.function, "FStreamCheck::checkState()");
+    EXPECT_EQ(thrown.line, 179u);
+    EXPECT_TRUE(stream.good());
+}
+
+TEST_F(FStreamCheckTest, AWriteToAReadOnlyStreamThrows3)
+{
+    put(path("in.txt"), "x");
+    FStreamCheck stream(path("in.txt").c_str(), FStreamCheck::input);
+    EXPECT_EQ(expectFStreamError([&] { stream.write("abc", 3); }).errorId, 3u);
+}
+
+TEST_F(FStreamCheckTest, FileSizeKeepsThePosition)
+{
+    put(path("k.bin"), std::string(1000, 'k'));
+    FStreamCheck stream(path("k.bin").c_str(), FStreamCheck::input | FStreamCheck::output);
+    EXPECT_EQ(stream.seekpos(10, FStreamCheck::input), std::streampos(10));
+    EXPECT_EQ(stream.fileSize(), 1000);
+    EXPECT_EQ(stream.seekoff(0, std::ios::cur, FStreamCheck::input), std::streampos(10));
+}
+
+TEST_F(FStreamCheckTest, ASeekWithoutAFileThrows20AndLeavesTheState)
+{
+    FStreamCheck stream;
+    stream.setstate(std::ios::eofbit);
+    Thrown thrown = expectFStreamError([&] { stream.seekoff(0, std::ios::beg, FStreamCheck::input); });
+    EXPECT_EQ(thrown.text, "Attempt to seek on FStreamCheck to invalid position");
+    EXPECT_EQ(thrown.errorId, 20u);
+    EXPECT_EQ(thrown.function, "FStreamCheck::seekoff(streamoff,ios::seek_dir,int)");
+    EXPECT_EQ(thrown.line, 433u);
+    EXPECT_EQ(stream.rdstate(), std::ios::eofbit);
+
+    put(path("s.txt"), "abc");
+    FStreamCheck open(path("s.txt").c_str(), FStreamCheck::input);
+    EXPECT_EQ(expectFStreamError([&] { open.seekpos(-5, FStreamCheck::input); }).errorId, 20u);
+}
+
+TEST_F(FStreamCheckTest, InsertersOnAnUnwritableStreamRaiseNothing)
+{
+    put(path("in.txt"), "x");
+    FStreamCheck stream(path("in.txt").c_str(), FStreamCheck::input);
+    EXPECT_NO_THROW(stream << "text " << 42 << '\n');
+    EXPECT_FALSE(stream.good());
+}
+
+TEST_F(FStreamCheckTest, ASecondOpenFailsWith2AndKeepsTheFirstFile)
+{
+    FStreamCheck stream(path("first.txt").c_str(), outputTruncate);
+    Thrown thrown = expectFStreamError([&] { stream.open(path("second.txt").c_str(), outputTruncate); });
+    EXPECT_EQ(thrown.errorId, 2u);
+    EXPECT_EQ(thrown.text, path("second.txt"));
+    EXPECT_EQ(thrown.function, "FStreamCheck::open(const char*,int,int)");
+    EXPECT_EQ(thrown.line, 289u);
+    EXPECT_STREQ(stream.fileName(), path("second.txt").c_str());
+    stream.write("kept", 4);
+    stream.close();
+    EXPECT_EQ(contents(path("first.txt")), "kept");
+    EXPECT_FALSE(fs::exists(path("second.txt")));
+}
+
+TEST_F(FStreamCheckTest, OpenAfterTheDefaultConstructor)
+{
+    FStreamCheck stream;
+    stream.open(path("later.txt").c_str(), outputTruncate);
+    stream << "later\n";
+    stream.close();
+    EXPECT_EQ(contents(path("later.txt")), "later\r\n");
+}
+
+struct ModeRow {
+    const char* name;
+    const char* existing; // null: the file does not exist
+    int mode;
+    const char* written;
+    bool fails;
+    const char* afterwards; // null: the file does not exist afterwards
+};
+class FStreamCheckModes : public FStreamCheckTest, public testing::WithParamInterface<ModeRow> {};
+
+TEST_P(FStreamCheckModes, OpenModeBits)
+{
+    const ModeRow& row = GetParam();
+    const std::string file = path("mode.txt");
+    if (row.existing) put(file, row.existing);
+    if (row.fails) {
+        EXPECT_EQ(expectFStreamError([&] { FStreamCheck stream(file.c_str(), row.mode); }).errorId, 2u);
+    } else {
+        FStreamCheck stream(file.c_str(), row.mode);
+        stream.write(row.written, static_cast<int>(std::char_traits<char>::length(row.written)));
+        stream.close();
+    }
+    if (row.afterwards)
+        EXPECT_EQ(contents(file), row.afterwards);
+    else
+        EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FStreamCheckModes,
+    testing::Values(ModeRow{"OutputCreates", nullptr, FStreamCheck::output, "a\n", false, "a\r\n"},
+                    ModeRow{"OutputAloneEmpties", "old", FStreamCheck::output, "n", false, "n"},
+                    ModeRow{"AppendKeeps", "old\r\n", FStreamCheck::append, "new\n", false, "old\r\nnew\r\n"},
+                    ModeRow{"InOutKeepsAndOverwrites", "abcdef", FStreamCheck::input | FStreamCheck::output,
+                            "XY", false, "XYcdef"},
+                    ModeRow{"BinaryKeepsLineFeeds", nullptr, FStreamCheck::output | FStreamCheck::binaryMode,
+                            "a\nb", false, "a\nb"},
+                    ModeRow{"NoCreateOnMissingFails", nullptr, FStreamCheck::output | FStreamCheck::noCreate,
+                            "", true, nullptr},
+                    ModeRow{"NoReplaceOnExistingFails", "old", FStreamCheck::output | FStreamCheck::noReplace,
+                            "", true, "old"},
+                    ModeRow{"InputOnMissingFails", nullptr, FStreamCheck::input, "", true, nullptr},
+                    ModeRow{"NeitherInputNorOutputFails", "old", 0, "", true, "old"}),
+    [](const testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FStreamCheckTest, TheProtectionBecomesTheNewFilesPermission)
+{
+    const mode_t oldMask = ::umask(022);
+    {
+        FStreamCheck stream(path("private.txt").c_str(), outputTruncate, 0600);
+    }
+    ::umask(oldMask);
+    struct stat info {};
+    ASSERT_EQ(::stat(path("private.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FStreamCheckTest, TextModeWritesCrLfAndReadsItBackAsLineFeeds)
+{
+    {
+        FStreamCheck out(path("t.txt").c_str(), outputTruncate);
+        out << "first line\n" << 12 << '\n';
+        out.write("lone\rcr\n", 8);
+        out.rdbuf()->sputn("bulk\nbulk\n", 10);
+        out.close();
+    }
+    EXPECT_EQ(contents(path("t.txt")), "first line\r\n12\r\nlone\rcr\r\nbulk\r\nbulk\r\n");
+
+    FStreamCheck in(path("t.txt").c_str(), FStreamCheck::input);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "first line");
+    // Positions are byte offsets in the file: the CR LF counts two.
+    EXPECT_EQ(in.seekoff(0, std::ios::cur, FStreamCheck::input), std::streampos(12));
+    char rest[64];
+    in.read(rest, 64);
+    EXPECT_EQ(std::string(rest, static_cast<std::size_t>(in.gcount())), "12\nlone\rcr\nbulk\nbulk\n");
+}
+
+TEST_F(FStreamCheckTest, ACrLfAcrossTheReadBlocksIsOneLineFeed)
+{
+    // Put a CR as the last byte of every likely block size, and one at the very end.
+    std::string bytes;
+    for (std::size_t block : {4096u, 65536u}) {
+        bytes.resize(block - 1, 'x');
+        bytes += "\r\n";
+    }
+    bytes += "end\r";
+    put(path("edge.txt"), bytes);
+
+    FStreamCheck in(path("edge.txt").c_str(), FStreamCheck::input);
+    std::string read;
+    char chunk[1000];
+    do {
+        in.read(chunk, sizeof chunk);
+        read.append(chunk, static_cast<std::size_t>(in.gcount()));
+    } while (in.good());
+    std::string expected = bytes;
+    for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
+        expected.erase(at, 1);
+    EXPECT_EQ(read, expected);
+}
+
+TEST_F(FStreamCheckTest, BulkWritesTranslateEveryLineFeed)
+{
+    std::string row(99, 'r');
+    row += '\n';
+    std::string all;
+    for (int i = 0; i < 20000; ++i)
+        all += row;
+    {
+        FStreamCheck out(path("bulk.txt").c_str(), outputTruncate);
+        out.rdbuf()->sputn(all.data(), static_cast<std::streamsize>(all.size()));
+        out.close();
+    }
+    const std::string written = contents(path("bulk.txt"));
+    EXPECT_EQ(written.size(), all.size() + 20000);
+    EXPECT_EQ(written.substr(0, 102), std::string(99, 'r') + "\r\n" + "r");
+}
+
+TEST_F(FStreamCheckTest, TheDestructorWritesOutAndClosesWithoutATest)
+{
+    {
+        FStreamCheck out(path("d.txt").c_str(), outputTruncate);
+        out << "unflushed\n";
+    }
+    EXPECT_EQ(contents(path("d.txt")), "unflushed\r\n");
+}
+
+TEST_F(FStreamCheckTest, CloseReportsAFullDisk)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    FStreamCheck out("/dev/full", outputTruncate);
+    out << "a line that stays in the buffer until the close\n";
+    EXPECT_TRUE(out.good());
+    Thrown thrown = expectFStreamError([&] { out.close(); });
+    EXPECT_EQ(thrown.text, "/dev/full");
+    EXPECT_EQ(thrown.errorId, 4u);
+    EXPECT_EQ(thrown.function, "FStreamCheck::close()");
+    EXPECT_FALSE(out.is_open());
+}
+
+TEST_F(FStreamCheckTest, ABulkWriteThatFailsMidwayIsReportedByClose)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    FStreamCheck out("/dev/full", outputTruncate);
+    const std::string big(300000, 'b');
+    out.rdbuf()->sputn(big.data(), static_cast<std::streamsize>(big.size())); // no state test here
+    out.rdbuf()->sputn("x", 1);
+    EXPECT_EQ(expectFStreamError([&] { out.close(); }).errorId, 4u);
+}
+
+TEST_F(FStreamCheckTest, ACheckedWriteLargerThanTheBufferToAFullDiskThrows3)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    FStreamCheck out("/dev/full", outputTruncate);
+    const std::string big(300000, 'b');
+    EXPECT_EQ(expectFStreamError([&] { out.write(big.data(), static_cast<int>(big.size())); }).errorId, 3u);
+}
+
+TEST_F(FStreamCheckTest, CloseSucceedsOnAWritableFileAndFailsWithoutOne)
+{
+    FStreamCheck out(path("c.txt").c_str(), outputTruncate);
+    out << "done\n";
+    EXPECT_NO_THROW(out.close());
+    EXPECT_EQ(contents(path("c.txt")), "done\r\n");
+    EXPECT_EQ(expectFStreamError([&] { out.close(); }).errorId, 2u);
+}
+
+TEST_F(FStreamCheckTest, AHandleThatIsNoOpenFileThrows2)
+{
+    const int closed = ::open(path("h.txt").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(closed, 0);
+    ::close(closed);
+    Thrown plain = expectFStreamError([&] { FStreamCheck stream(closed); });
+    EXPECT_EQ(plain.errorId, 2u);
+    EXPECT_EQ(plain.text, "");
+    EXPECT_EQ(plain.function, "FStreamCheck::FStreamCheck(int)");
+    EXPECT_EQ(plain.line, 124u);
+
+    char buffer[16];
+    Thrown buffered = expectFStreamError([&] { FStreamCheck stream(-1, buffer, sizeof buffer); });
+    EXPECT_EQ(buffered.errorId, 2u);
+    EXPECT_EQ(buffered.function, "FStreamCheck::FStreamCheck(int,char*,int)");
+    EXPECT_EQ(buffered.line, 158u);
+}
+
+TEST_F(FStreamCheckTest, AStreamOnAHandleWritesThroughItAndLeavesItOpen)
+{
+    const int fd = ::open(path("fd.txt").c_str(), O_CREAT | O_TRUNC | O_RDWR, 0600);
+    ASSERT_GE(fd, 0);
+    {
+        FStreamCheck stream(fd);
+        stream << "via handle\n";
+    }
+    char small[4];
+    {
+        FStreamCheck stream(fd, small, sizeof small);
+        stream.write("buffered\n", 9);
+    }
+    {
+        FStreamCheck stream(fd, nullptr, 0);
+        stream << "unbuffered";
+    }
+    EXPECT_EQ(::fcntl(fd, F_GETFD), 0) << "the stream closed the caller's handle";
+    ::close(fd);
+    EXPECT_EQ(contents(path("fd.txt")), "via handle\r\nbuffered\r\nunbuffered");
+}
+
+TEST_F(FStreamCheckTest, ReadAndWriteOverloadsForSignedAndUnsignedCharacters)
+{
+    {
+        FStreamCheck out(path("u.bin").c_str(), outputTruncate | FStreamCheck::binaryMode);
+        const unsigned char bytes[] = {0xC4, 0x01};
+        const signed char more[] = {0x41};
+        out.write(bytes, 2);
+        out.write(more, 1);
+        out.close();
+    }
+    FStreamCheck in(path("u.bin").c_str(), FStreamCheck::input | FStreamCheck::binaryMode);
+    unsigned char read[3] = {};
+    in.read(read, 2);
+    signed char last[1] = {};
+    in.read(last, 1);
+    EXPECT_EQ(read[0], 0xC4);
+    EXPECT_EQ(read[1], 0x01);
+    EXPECT_EQ(last[0], 0x41);
+}
+
+TEST_F(FStreamCheckTest, SetFileNameKeepsACopy)
+{
+    FStreamCheck stream;
+    std::string name = "some name";
+    EXPECT_STREQ(stream.setFileName(name.c_str()), "some name");
+    name[0] = 'X';
+    EXPECT_STREQ(stream.fileName(), "some name");
+    EXPECT_STREQ(stream.setFileName(stream.fileName()), "some name");
+    EXPECT_STREQ(stream.setFileName(nullptr), "");
+}
+
+TEST_F(FStreamCheckTest, TheReportOfAnExceptionWrittenToTheStreamGetsCrLf)
+{
+    IAccessError e("text", 1);
+    e.addLocation(IExceptionLocation("f", "m", 2));
+    {
+        FStreamCheck out(path("report.txt").c_str(), outputTruncate);
+        out << e;
+    }
+    EXPECT_EQ(contents(path("report.txt")),
+              "Exception Type : IAccessError, Error ID = 1 text Exception was thrown "
+              "from these locations :\r\n\r\nMethod :\r\nm\r\nIn File :\r\nf\r\nline # "
+              "2\r\n");
+}
