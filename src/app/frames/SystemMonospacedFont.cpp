@@ -1,0 +1,3 @@
+#include "SystemMonospacedFont.hpp"
+
+const IFont systemMonospacedFont(IFont::systemMonospacedName, 10, true, false, IPresSpaceHandle(0));

@@ -1,0 +1,100 @@
+#include "IFileDialog.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "GuiThread.hpp"
+#include "IWindowConstants.hpp"
+#include "QtAccess.hpp"
+#include "WindowData.hpp"
+
+IFileDialog::Settings& IFileDialog::Settings::setOpenDialog(bool open)
+{
+    saveAs_ = !open;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setSaveAsDialog(bool saveAs)
+{
+    saveAs_ = saveAs;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setFileName(const char* fileName)
+{
+    fileName_ = fileName;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setTitle(const char* title)
+{
+    title_ = title;
+    return *this;
+}
+
+IFileDialog::Settings& IFileDialog::Settings::setTitle(const IResourceId& title)
+{
+    title_ = title.resourceLibrary().loadString(title.id());
+    return *this;
+}
+
+IFileDialog::IFileDialog(IWindow*, IWindow* owner, const Settings& settings, const Style&)
+{
+    gui::ensureApplication();
+    struct Outcome {
+        bool accepted = false;
+        IString fileName;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    gui::runModal(
+        [&](const std::shared_ptr<gui::ModalSession>& session) {
+            QWidget* ownerWindow = titleWidgetOf(owner);
+            auto* dialog = new QFileDialog(ownerWindow ? ownerWindow->window() : nullptr);
+            // Qt's own dialog, the same on every platform (and on the offscreen one).
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            if (settings.isSaveAsDialog()) {
+                dialog->setAcceptMode(QFileDialog::AcceptSave);
+                dialog->setFileMode(QFileDialog::AnyFile);
+            } else {
+                dialog->setAcceptMode(QFileDialog::AcceptOpen);
+                dialog->setFileMode(QFileDialog::ExistingFile);
+            }
+            if (!settings.title().isEmpty()) dialog->setWindowTitle(qt::toQString(settings.title()));
+            QString initial = qt::toQString(settings.fileName());
+            dialog->setDirectory(QDir::current());
+            if (initial.contains(QLatin1Char('*')) || initial.contains(QLatin1Char('?'))) {
+                // A pattern filters the files shown; "*.*" means every file.
+                QFileInfo pattern(initial);
+                if (!pattern.path().isEmpty() && pattern.path() != QLatin1String("."))
+                    dialog->setDirectory(pattern.path());
+                QString name = pattern.fileName();
+                dialog->setNameFilter(name == QLatin1String("*.*") ? QStringLiteral("*") : name);
+            } else if (!initial.isEmpty()) {
+                QFileInfo proposed(QDir::current(), initial);
+                dialog->setDirectory(proposed.absolutePath());
+                dialog->selectFile(proposed.fileName());
+            }
+            dialog->setWindowModality(ownerWindow ? Qt::WindowModal : Qt::ApplicationModal);
+            QObject::connect(dialog, &QDialog::finished, dialog, [dialog, session, outcome](int result) {
+                QStringList files = dialog->selectedFiles();
+                if (result == QDialog::Accepted && !files.isEmpty()) {
+                    outcome->accepted = true;
+                    outcome->fileName = qt::fromQString(QDir::toNativeSeparators(files.first()));
+                }
+                session->finish(outcome->accepted ? DID_OK : DID_CANCEL);
+                dialog->deleteLater();
+            });
+            QPointer<QFileDialog> guard(dialog);
+            session->setWindow(dialog);
+            session->setCloser([guard] {
+                if (guard) guard->reject();
+            });
+            dialog->open();
+        },
+        DID_CANCEL);
+    pressedOK_ = outcome->accepted;
+    fileName_ = outcome->fileName;
+}
+
+IFileDialog::~IFileDialog() = default;
