@@ -1,0 +1,171 @@
+#include "CLIDatabase.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "CLIColTranslator.hpp"
+#include "CLIErrorInfo.hpp"
+#include "CLIStatement.hpp"
+#include "CharArrayColumn.hpp"
+#include "DatabaseDirectory.hpp"
+#include "ExceptionText.hpp"
+#include "FStreamCheck.hpp"
+#include "IResource.hpp"
+#include "PaddedText.hpp"
+#include "SortedIStrings.hpp"
+#include "TemplateArray.hpp"
+
+namespace {
+constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLIDB";
+constexpr const char* fileResultsFunction = "CLIDatabase::fileResults(ostream&,CLIStatement&)";
+
+// A column name holds at most 31 characters.
+constexpr std::size_t nameCharacters = 31;
+
+// Writes lines 1 to 3 of a result table: the names, the dash line and an empty line.
+std::ostream& writeColumnHeaders(std::ostream& output, TemplateArray<CharArrayColumn>& columns)
+{
+    output.setf(std::ios::left, std::ios::adjustfield);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const CharArrayColumn& column = *columns.element(i);
+        padded::field(output, column.name(), std::strlen(column.name()), column.width());
+    }
+    output << std::endl;
+    static const std::string dashes(CharArrayColumn::largestDisplaySize + 4, '-'); // the widest column
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::size_t width = columns.element(i)->width(); // at least 4, at most dashes.size()
+        padded::put(output, dashes.data(), std::min(width - 2, dashes.size()));
+        padded::blanks(output, 2);
+    }
+    output << "\n" << std::endl;
+    return output;
+}
+} // namespace
+
+CLIDatabase::CLIDatabase(const char* databaseName, const char* userId, const char* password)
+    : CLIConnection(databaseName, userId, password)
+{
+}
+
+CLIDatabase::~CLIDatabase() = default;
+
+int CLIDatabase::getDatabaseList(SortedIStrings& lines)
+{
+    return getAllDatabaseLines(lines);
+}
+
+int CLIDatabase::getDatabaseNames(SortedIStrings& names)
+{
+    return getAllDatabaseNames(names);
+}
+
+void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
+{
+    FStreamCheck file(fileName, FStreamCheck::output | FStreamCheck::truncate,
+                      FStreamCheck::defaultProtection);
+    try {
+        IResourceLock lock(lockResource());
+        CLIStatement statement(hdbc(), henv(), sqlText);
+        if (statement.run() == cli::SQL_NO_DATA_FOUND) {
+            file << "SQL Statement completed successfully.\n0 rows were affected.\n";
+        } else if (statement.numResultColumns() != 0) {
+            fileResults(file, statement);
+        } else {
+            long count = 0;
+            try {
+                count = statement.calcNumRows();
+            } catch (IAccessError&) {
+                count = 0;
+            }
+            file << "SQL Statement completed successfully\n";
+            if (count != -1) file << count << " rows were affected.\n" << std::endl;
+        }
+    } catch (IException& exception) {
+        // Leaving the scope has dropped the statement and released the lock already.
+        file << exception;
+    }
+    // Writes out and closes; a write or close that failed (a full disk) throws FStreamError.
+    file.close();
+}
+
+void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
+{
+    CLIColTranslator translator;
+    const std::int32_t n = statement.numResultColumns();
+    const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
+    TemplateArray<CharArrayColumn> columns(count);
+    // Every column has its own length/indicator, so a NULL is known per column.
+    TemplateArray<cli::SQLLEN> indicators(count);
+    const cli::SQLHSTMT hstmt = statement.hstmt();
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
+        // Room for 31 characters of up to four bytes; outputs start empty in case the call stores nothing.
+        cli::SQLCHAR name[4 * nameCharacters + 1] = {};
+        cli::SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
+        cli::SQLULEN precision = 0;
+        cli::SQLLEN displaySize = 0;
+        cli::SQLDescribeCol(hstmt, c, name, sizeof name, &nameLength, &sqlType, &precision, &scale,
+                            &nullable);
+        cli::SQLColAttributes(hstmt, c, cli::SQL_COLUMN_DISPLAY_SIZE, nullptr, 0, nullptr, &displaySize);
+
+        std::size_t nameChars = 0;
+        const char* nameText = reinterpret_cast<const char*>(name);
+        const std::string shownName(nameText,
+                                    utf8::prefix(nameText, std::strlen(nameText), nameCharacters, nameChars));
+        const auto shownSize = static_cast<std::int32_t>(std::clamp<cli::SQLLEN>(displaySize, -1, INT32_MAX));
+        CharArrayColumn& column = *columns.element(i);
+        column.set(c, shownName.c_str(), translator.toColumnType(sqlType),
+                   static_cast<std::uint32_t>(precision), static_cast<std::uint32_t>(scale), nullable == 1,
+                   shownSize);
+        *indicators.element(i) = 0;
+        const cli::SQLRETURN bound =
+            cli::SQLBindCol(hstmt, c, cli::SQL_C_CHAR, column.bufferText(),
+                            static_cast<cli::SQLLEN>(column.buffer().size()), indicators.element(i));
+        if (bound != cli::SQL_SUCCESS && bound != cli::SQL_SUCCESS_WITH_INFO) {
+            CLIErrorInfo info(henv(), hdbc(), hstmt);
+            throwCLIFailure("Error on SQLBindCol", info, sourceFile, fileResultsFunction, 146);
+        }
+    }
+
+    writeColumnHeaders(output, columns);
+
+    // Room for the widest row: every field its w - 1 characters of up to 4 bytes and its blank.
+    std::size_t rowBytes = 1;
+    for (std::size_t i = 0; i < count; ++i)
+        rowBytes += 4 * columns.element(i)->width();
+    padded::RowBuffer row(rowBytes);
+
+    unsigned long rows = 0;
+    for (;;) {
+        const cli::SQLRETURN fetched = cli::SQLFetch(hstmt);
+        if (fetched == cli::SQL_NO_DATA_FOUND) break;
+        if (fetched != cli::SQL_SUCCESS && fetched != cli::SQL_SUCCESS_WITH_INFO) {
+            CLIErrorInfo info(henv(), hdbc(), hstmt);
+            throwCLIFailure("Error on SQLFetch", info, sourceFile, fileResultsFunction, 154);
+        }
+        ++rows;
+        for (std::size_t i = 0; i < count; ++i) {
+            const CharArrayColumn& column = *columns.element(i);
+            const cli::SQLLEN indicator = *indicators.element(i);
+            if (indicator == cli::SQL_NULL_DATA) {
+                row.field("-", 1, column.width());
+                continue;
+            }
+            // The CLI terminates what it stores; a value cut to the buffer ends at its last byte.
+            const char* value = column.bufferText();
+            const std::size_t size = column.buffer().size();
+            const std::size_t length = indicator >= 0 && static_cast<std::size_t>(indicator) < size
+                                           ? static_cast<std::size_t>(indicator)
+                                           : size - 1;
+            row.field(value, strnlen(value, length), column.width());
+        }
+        row.writeLine(output);
+        if (output.bad()) break; // the file refuses more; its close reports the failure
+    }
+
+    output << "\n\n" << rows << " rows returned\n\n";
+}

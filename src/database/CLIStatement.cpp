@@ -1,0 +1,53 @@
+#include "CLIStatement.hpp"
+
+#include "CLIErrorInfo.hpp"
+
+namespace {
+constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLISTMT";
+}
+
+CLIStatement::CLIStatement(cli::SQLHDBC connection, cli::SQLHENV environment, const char* sqlText)
+    : DBStatement(sqlText), hdbc_(connection), henv_(environment), hstmt_(nullptr)
+{
+    if (cli::SQLAllocStmt(hdbc_, &hstmt_) == cli::SQL_SUCCESS) return;
+    CLIErrorInfo info(henv_, hdbc_, hstmt_);
+    // A handle allocated with information is dropped here: the destructor will not run.
+    if (hstmt_) cli::SQLFreeStmt(hstmt_, cli::SQL_DROP);
+    throwCLIFailure("Can't Allocate Statement Handle  ", info, sourceFile,
+                    "CLIStatement::CLIStatement(SQLHDBC,SQLHENV,const char*)", 47);
+}
+
+CLIStatement::~CLIStatement()
+{
+    cli::SQLFreeStmt(hstmt_, cli::SQL_DROP);
+}
+
+int CLIStatement::run()
+{
+    const cli::SQLRETURN executed =
+        cli::SQLExecDirect(hstmt_, reinterpret_cast<const cli::SQLCHAR*>(sqlText()), cli::SQL_NTS);
+    if (executed == cli::SQL_NO_DATA_FOUND) return cli::SQL_NO_DATA_FOUND;
+    if (executed != cli::SQL_SUCCESS && executed != cli::SQL_SUCCESS_WITH_INFO) {
+        CLIErrorInfo info(henv_, hdbc_, hstmt_);
+        throwCLIFailure("Can't Execute Statement Handle  ", info, sourceFile, "CLIStatement::run()", 120);
+    }
+    cli::SQLSMALLINT count = 0;
+    const cli::SQLRETURN counted = cli::SQLNumResultCols(hstmt_, &count);
+    if (counted != cli::SQL_SUCCESS && counted != cli::SQL_SUCCESS_WITH_INFO) {
+        CLIErrorInfo info(nullptr, nullptr, hstmt_);
+        throwCLIFailure("Error Counting Fetch Columns ", info, sourceFile, "CLIStatement::run()", 124);
+    }
+    setNumResultColumns(count);
+    return counted;
+}
+
+long CLIStatement::calcNumRows()
+{
+    cli::SQLLEN count = 0;
+    const cli::SQLRETURN rc = cli::SQLRowCount(hstmt_, &count);
+    if (rc != cli::SQL_SUCCESS && rc != cli::SQL_SUCCESS_WITH_INFO) {
+        CLIErrorInfo info(nullptr, nullptr, hstmt_);
+        throwCLIFailure("Error Counting Query Rows ", info, sourceFile, "CLIStatement::calcNumRows()", 69);
+    }
+    return count;
+}

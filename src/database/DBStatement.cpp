@@ -1,0 +1,5 @@
+#include "DBStatement.hpp"
+
+DBStatement::DBStatement(const char* sqlText) : sqlText_(sqlText), numResultColumns_(0) {}
+
+DBStatement::~DBStatement() = default;

@@ -1,0 +1,12 @@
+#include "DatabaseObject.hpp"
+
+#include "IResource.hpp"
+
+namespace {
+IPrivateResource moduleResource;
+}
+
+IPrivateResource& databaseModuleResource()
+{
+    return moduleResource;
+}

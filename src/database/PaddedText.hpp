@@ -1,0 +1,90 @@
+#pragma once
+// Writing fields padded with blanks to a width in characters straight into a stream's
+// buffer: the results file's columns count UTF-8 characters (stream widths count bytes),
+// and a million rows must not cost a formatted insert per field. A write that the
+// buffer does not take whole sets badbit on the stream, so a checked close reports it.
+// Used on the thread that writes the stream.
+
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+
+#include "Utf8Text.hpp"
+
+namespace padded {
+
+inline void put(std::ostream& out, const char* bytes, std::size_t count)
+{
+    if (count == 0) return;
+    if (out.rdbuf()->sputn(bytes, static_cast<std::streamsize>(count)) != static_cast<std::streamsize>(count))
+        out.setstate(std::ios::badbit);
+}
+
+inline void blanks(std::ostream& out, std::size_t count)
+{
+    static const char run[64] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (count > 0) {
+        const std::size_t n = count < sizeof run ? count : sizeof run;
+        put(out, run, n);
+        count -= n;
+    }
+}
+
+// Writes at most width - 1 whole characters of the length bytes at text, then blanks up
+// to width characters, so every field ends in at least one blank.
+inline void field(std::ostream& out, const char* text, std::size_t length, std::size_t width)
+{
+    std::size_t characters = 0;
+    const std::size_t bytes = utf8::prefix(text, length, width - 1, characters);
+    put(out, text, bytes);
+    blanks(out, width - characters);
+}
+
+// One row of fields, gathered in a buffer sized once for the widest row, so a row costs
+// one write into the stream and no allocation.
+class RowBuffer {
+public:
+    // capacity: the bytes of the widest row, its line end included.
+    explicit RowBuffer(std::size_t capacity) : text_(new char[capacity]), capacity_(capacity) {}
+    ~RowBuffer() { delete[] text_; }
+    RowBuffer(const RowBuffer&) = delete;
+    RowBuffer& operator=(const RowBuffer&) = delete;
+
+    // At most width - 1 whole characters of the length bytes at text, then blanks up to width
+    // characters. The caller's capacity holds 4 * (width - 1) + 1 bytes for the field.
+    void field(const char* text, std::size_t length, std::size_t width)
+    {
+        std::size_t bytes = length;
+        std::size_t characters = 0;
+        if (length < width) {
+            // A value this short is whole: count its characters, not its bytes.
+            for (std::size_t i = 0; i < length; ++i)
+                characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        } else {
+            bytes = utf8::prefix(text, length, width - 1, characters);
+        }
+        std::memcpy(text_ + used_, text, bytes);
+        used_ += bytes;
+        std::memset(text_ + used_, ' ', width - characters);
+        used_ += width - characters;
+    }
+    // Ends the row with a line feed and writes it.
+    void writeLine(std::ostream& out)
+    {
+        text_[used_++] = '\n';
+        put(out, text_, used_);
+        used_ = 0;
+    }
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    char* text_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+};
+
+} // namespace padded

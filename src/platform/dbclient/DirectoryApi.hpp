@@ -1,0 +1,72 @@
+#pragma once
+// The database administrative API: the scan of the system database directory and the
+// message texts for SQL codes and SQLSTATEs, in the namespace admin.
+//
+// The directory here is the list of ODBC data sources, user ones first, then system
+// ones, as SQLDataSources gives them. An entry: alias = database name = the data source
+// name, comment = its Description, node name = its Servername (or Server) where it has
+// one, drive and internal name blank, type = the description of its driver. Every field
+// is blank-filled to its width, and a field never ends inside a UTF-8 character. A data
+// source whose name is longer than the 8-byte alias field is left out (it could not be
+// connected by its cut name).
+//
+// The directory does not exist (SQL code -1031, SQLSTATE 58031) when neither the user
+// data source file ($ODBCINI, else ~/.odbc.ini) nor the system one ($ODBCSYSINI/odbc.ini,
+// else the driver manager's own) exists. An empty file is an empty directory. The driver
+// manager reads ODBCINI and ODBCSYSINI once per process: set them before the first call.
+//
+// Every call reports its outcome in the status record; the return value is the same SQL
+// code. Scans are independent; any thread may run its own scan.
+
+#include <cstdint>
+
+namespace admin {
+
+// The client's status record: the SQL code (negative: error, positive: warning) and the
+// SQLSTATE, five characters without a terminating zero.
+struct StatusRecord {
+    std::int32_t sqlcode = 0;
+    char sqlstate[5] = {'0', '0', '0', '0', '0'};
+};
+
+// SQL codes that the directory calls give.
+constexpr std::int32_t SQL_DIRECTORY_NOT_FOUND = -1031;
+constexpr std::int32_t SQL_DIRECTORY_SCAN_INVALID = -1036;    // no open scan with that handle
+constexpr std::int32_t SQL_DIRECTORY_NO_MORE_ENTRIES = -1037; // read past the count of the open
+constexpr std::int32_t SQL_DIRECTORY_READ_FAILED = -1038;     // the data sources could not be listed
+constexpr std::int32_t SQL_DIRECTORY_TOO_MANY_SCANS = -1039;
+
+// One directory entry: fixed-length fields without terminators, blank-filled. A zero byte
+// inside a field ends its text early.
+struct DirectoryEntry {
+    char alias[8];
+    char dbname[8];
+    char drive[2];
+    char intname[8];
+    char nodename[8];
+    char dbtype[20];
+    char comment[30];
+};
+static_assert(sizeof(DirectoryEntry) == 84, "the fields lie at their fixed offsets");
+
+// Opens a scan of the directory named by path ("" is the system database directory, the
+// only one there is) and gives its handle and the number of entries.
+std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
+                               StatusRecord* status);
+// Points entry at the scan's next entry; the entry stays valid until the scan is closed.
+std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status);
+std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status);
+
+// The message text for the status record's SQL code, in lines of at most lineWidth
+// characters, each ending in a line feed, zero-terminated in buffer of bufferSize bytes.
+// Returns its length, 0 when there is no text for the code, or -1 when the arguments are
+// unusable (no buffer, bufferSize below 2, lineWidth below 16). messageFile names the
+// message table; "sqlmsg.mo" is the only one.
+int getSqlcodeMessage(char* buffer, short bufferSize, short lineWidth, const char* messageFile,
+                      const StatusRecord* status);
+// The text for an SQLSTATE (five characters, no terminator needed) and its class, in the
+// same form. Returns its length, 0 when there is no text for the state, -1 for unusable
+// arguments.
+int getSqlstateMessage(char* buffer, short bufferSize, short lineWidth, const char* sqlstate);
+
+} // namespace admin

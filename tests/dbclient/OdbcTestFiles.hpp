@@ -1,0 +1,118 @@
+#pragma once
+// The ODBC configuration of one test process: a temporary folder with a user data
+// source file (ODBCINI) and a system folder (ODBCSYSINI) holding the drivers' odbcinst.ini
+// and, when a test writes one, a system odbc.ini. The driver manager reads both variables
+// once per process, so they are set before the first ODBC call and never changed; a test
+// changes the files' contents instead. Also makes SQLite databases with the sqlite3 shell.
+// Used by the test's main thread.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+class OdbcTestFiles {
+public:
+    static OdbcTestFiles& instance()
+    {
+        static OdbcTestFiles files;
+        return files;
+    }
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path userFile() const { return folder_ / "user.ini"; }
+    std::filesystem::path systemFile() const { return folder_ / "sys" / "odbc.ini"; }
+
+    void writeUser(const std::string& content) { write(userFile(), content); }
+    void writeSystem(const std::string& content) { write(systemFile(), content); }
+    void removeUser() { std::filesystem::remove(userFile()); }
+    void removeSystem() { std::filesystem::remove(systemFile()); }
+    void removeBoth()
+    {
+        removeUser();
+        removeSystem();
+    }
+
+    // The contents of a data source file made elsewhere (the PostgreSQL fixture, the sample).
+    static std::string read(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + file.string());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A new SQLite database file in the folder, built by the sqlite3 shell from sql.
+    std::filesystem::path makeSqlite(const std::string& name, const std::string& sql)
+    {
+        const std::filesystem::path db = folder_ / (name + ".db");
+        const std::filesystem::path script = folder_ / (name + ".sql");
+        std::filesystem::remove(db);
+        write(script, sql);
+        const std::string command = "sqlite3 '" + db.string() + "' < '" + script.string() + "'";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("sqlite3 failed on " + script.string());
+        return db;
+    }
+
+    // A data source section for a SQLite database, read row by row as it is fetched
+    // (StepAPI), as the sample's data source reads it.
+    static std::string sqliteSource(const std::string& name, const std::filesystem::path& db,
+                                    const std::string& description = "")
+    {
+        std::string section =
+            "[" + name + "]\nDriver = SQLite3\nDatabase = " + db.string() + "\nStepAPI = 1\n";
+        if (!description.empty()) section += "Description = " + description + "\n";
+        return section;
+    }
+
+    OdbcTestFiles(const OdbcTestFiles&) = delete;
+    OdbcTestFiles& operator=(const OdbcTestFiles&) = delete;
+
+private:
+    OdbcTestFiles()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "talmoran-odbc-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        std::filesystem::create_directories(folder_ / "sys");
+        write(folder_ / "sys" / "odbcinst.ini", drivers());
+        ::setenv("ODBCINI", userFile().c_str(), 1);
+        ::setenv("ODBCSYSINI", (folder_ / "sys").c_str(), 1);
+    }
+    ~OdbcTestFiles()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // The drivers the tests use, under the names the system's odbcinst.ini gives them.
+    static std::string drivers()
+    {
+        const std::string library = "/usr/lib/x86_64-linux-gnu/odbc/";
+        auto pick = [&](const char* file) {
+            for (const char* dir :
+                 {"/usr/lib/x86_64-linux-gnu/odbc/", "/usr/lib/aarch64-linux-gnu/odbc/", "/usr/lib/odbc/"})
+                if (std::filesystem::exists(std::string(dir) + file)) return std::string(dir) + file;
+            return library + file;
+        };
+        return "[SQLite3]\nDescription = SQLite3 ODBC Driver\nDriver = " + pick("libsqlite3odbc.so") +
+               "\n\n[PostgreSQL ANSI]\nDescription = PostgreSQL ODBC driver (ANSI version)\nDriver = " +
+               pick("psqlodbca.so") + "\n";
+    }
+
+    static void write(const std::filesystem::path& file, const std::string& content)
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+    }
+
+    std::filesystem::path folder_;
+};
