@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Builds the sample database and its data source file, then opens the tool on it.
+# Opens the tool on the embedded sample database: builds the sample SQLite
+# database and a data source file naming it SAMPLE in the run folder .run/,
+# points the ODBC driver manager at that file and starts the tool there, so
+# that the results file QRESULTS.TXT is written into .run/ as well.
+# Usage: tools/run-tool.sh [BUILD_DIR]
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
-if [ ! -x "$build/src/app/talmoran" ]; then
-    echo "The tool is not built yet ($build/src/app/talmoran is missing)." >&2
+case "$build" in
+    /*) ;;
+    *) build="$root/$build" ;;
+esac
+tool="$build/src/app/talmoran"
+if [ ! -x "$tool" ]; then
+    echo "The tool is not built yet ($tool is missing)." >&2
     exit 1
 fi
-exec "$build/src/app/talmoran"
+
+run_dir="$root/.run"
+mkdir -p "$run_dir"
+"$root/tools/make-sample.sh" "$run_dir"
+
+export ODBCINI="$run_dir/odbc.ini"
+cd "$run_dir"
+exec "$tool"

@@ -1,0 +1,323 @@
+// The editor commands of the query window, driven by their keys and menu items: the
+// clipboard commands and their failure messages, New, Open, Save and Save as with their
+// file dialogs and failures, Word Wrap and Font.
+#include <QFontDialog>
+#include <QListWidget>
+
+#include "IClipboard.hpp"
+#include "IFont.hpp"
+#include "QueryWindowFixture.hpp"
+#include "ResourceIds.hpp"
+#include "SystemMonospacedFont.hpp"
+
+using apptest::BoxRecord;
+
+namespace {
+
+const QString copyFailed = "Cannot copy to Clipboard, please make sure that some Text is selected";
+const QString cutFailed = "Cannot cut to Clipboard, please make sure that some Text is selected";
+const QString pasteFailed = "Cannot paste from Clipboard, Clipboard is probably empty";
+
+// An information box titled "Error!" with the one button OK.
+void expectErrorBox(const BoxRecord& box, const QString& text)
+{
+    EXPECT_EQ(box.title, "Error!");
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+class EditorCommandsTest : public QueryWindowFixture {
+protected:
+    std::string editText() { return queryEdit().text().str(); }
+    // Waits for an Open thread (or any worker) to end.
+    void waitForOpen() { ASSERT_TRUE(waitForWorkers()); }
+};
+
+struct ClipboardFailure {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const QString* message;
+};
+void PrintTo(const ClipboardFailure& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ClipboardFailureTest : public EditorCommandsTest,
+                             public ::testing::WithParamInterface<ClipboardFailure> {};
+
+TEST_P(ClipboardFailureTest, ShowsItsMessageAndKeepsTheText)
+{
+    IClipboard::empty();
+    apptest::typeText("SELECT 1");
+    apptest::pressKey(Qt::Key_Backslash, Qt::ControlModifier); // Deselect All: nothing selected
+    apptest::pressKey(GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(boxes_->waitForCount(1));
+    expectErrorBox(boxes_->boxes()[0], *GetParam().message);
+    EXPECT_EQ(editText(), "SELECT 1");
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+}
+
+const ClipboardFailure clipboardFailures[] = {
+    {"CopyWithoutSelection", Qt::Key_Insert, Qt::ControlModifier, &copyFailed},
+    {"CutWithoutSelection", Qt::Key_Delete, Qt::ControlModifier, &cutFailed},
+    {"PasteWithEmptyClipboard", Qt::Key_Insert, Qt::ShiftModifier, &pasteFailed},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClipboardFailureTest, ::testing::ValuesIn(clipboardFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorCommandsTest, ClipboardCommandsMoveTheSelectedText)
+{
+    apptest::typeText("SELECT 1");
+    apptest::pressKey(Qt::Key_Slash, Qt::ControlModifier);  // Select All
+    apptest::pressKey(Qt::Key_Insert, Qt::ControlModifier); // Copy
+    EXPECT_EQ(IClipboard::text().str(), "SELECT 1");
+
+    apptest::pressKey(Qt::Key_Backslash, Qt::ControlModifier); // Deselect All
+    EXPECT_FALSE(queryEdit().hasSelectedText());
+    apptest::pressKey(Qt::Key_Insert, Qt::ShiftModifier); // Paste at the cursor, the end
+    EXPECT_EQ(editText(), "SELECT 1SELECT 1");
+
+    apptest::pressKey(Qt::Key_Slash, Qt::ControlModifier);
+    apptest::pressKey(Qt::Key_Delete, Qt::ControlModifier); // Cut
+    EXPECT_EQ(editText(), "");
+    EXPECT_EQ(IClipboard::text().str(), "SELECT 1SELECT 1");
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(EditorCommandsTest, SelectAllAndDeselectAllShowNothingOnAnEmptyText)
+{
+    apptest::pressKey(Qt::Key_Slash, Qt::ControlModifier);
+    apptest::pressKey(Qt::Key_Backslash, Qt::ControlModifier);
+    QTest::qWait(100); // a box would open at once
+    EXPECT_EQ(boxes_->count(), 0u);
+    EXPECT_TRUE(hasFocus(queryEdit()));
+}
+
+TEST_F(EditorCommandsTest, DeselectAllKeepsTheCursorWhereItWas)
+{
+    apptest::typeText("abcdef");
+    apptest::pressKey(Qt::Key_Home);
+    apptest::pressKey(Qt::Key_Right);
+    apptest::pressKey(Qt::Key_Right, Qt::ShiftModifier);
+    apptest::pressKey(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(queryEdit().selectedText().str(), "bc");
+    ASSERT_EQ(queryEdit().cursorPosition(), 3u);
+    apptest::pressKey(Qt::Key_Backslash, Qt::ControlModifier);
+    EXPECT_FALSE(queryEdit().hasSelectedText());
+    EXPECT_EQ(queryEdit().cursorPosition(), 3u);
+}
+
+TEST_F(EditorCommandsTest, SaveWritesCrLfLinesAndOpenLoadsTheSavedText)
+{
+    const std::filesystem::path file = folder() / "query.sql";
+    apptest::typeText("SELECT 'Jürgen' AS NAME\nFROM EMPLOYEE\n");
+
+    // Save without a file name acts as Save as, whose dialog starts with an empty name.
+    auto proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+    EXPECT_TRUE(proposed->saving);
+    EXPECT_EQ(proposed->proposed, "");
+    EXPECT_EQ(apptest::readFile(file), "SELECT 'Jürgen' AS NAME\r\nFROM EMPLOYEE\r\n");
+    EXPECT_EQ(query().fileName().str(), file.string());
+
+    // With a file name, Save writes at once.
+    apptest::typeText("WHERE 1 = 1");
+    apptest::pressKey(Qt::Key_W, Qt::ControlModifier);
+    const std::string saved = "SELECT 'Jürgen' AS NAME\r\nFROM EMPLOYEE\r\nWHERE 1 = 1";
+    EXPECT_TRUE(apptest::waitFor([&] { return apptest::readFile(file) == saved; }));
+
+    apptest::chooseMenuItem(query().menuBar(), MI_FILENEW);
+    EXPECT_EQ(editText(), "");
+    EXPECT_EQ(query().fileName().str(), "");
+
+    // Open after New starts on every file ("*.*").
+    proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([this] { return !editText().empty(); }));
+    waitForOpen();
+    EXPECT_FALSE(proposed->saving);
+    EXPECT_EQ(proposed->proposed, "*");
+    EXPECT_EQ(editText(), "SELECT 'Jürgen' AS NAME\nFROM EMPLOYEE\nWHERE 1 = 1");
+    EXPECT_EQ(query().fileName().str(), file.string());
+    EXPECT_EQ(queryEdit().top(), 0u);
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(EditorCommandsTest, OpenProposesTheCurrentFileNameAndCancelChangesNothing)
+{
+    const std::filesystem::path file = folder() / "kept.sql";
+    apptest::typeText("SELECT 2");
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_A, Qt::ControlModifier); // Save as
+    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+
+    auto seen = apptest::cancelFileDialog();
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    waitForOpen();
+    EXPECT_EQ(seen->proposed, "kept.sql");
+
+    seen = apptest::cancelFileDialog();
+    apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    EXPECT_EQ(seen->proposed, "kept.sql");
+
+    EXPECT_EQ(editText(), "SELECT 2");
+    EXPECT_EQ(query().fileName().str(), file.string());
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(EditorCommandsTest, SaveOfAnEmptyTextWritesAnEmptyFile)
+{
+    const std::filesystem::path file = folder() / "empty.sql";
+    apptest::writeFile(file, "old content");
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::file_size(file) == 0; }));
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(EditorCommandsTest, SaveIntoAMissingFolderShowsCannotSave)
+{
+    const std::filesystem::path file = folder() / "no-such-folder" / "query.sql";
+    apptest::typeText("SELECT 3");
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(boxes_->waitForCount(1));
+    expectErrorBox(boxes_->boxes()[0], "Cannot save file " + QString::fromStdString(file.string()));
+    // Save as took the name before writing: Save now tries it again, with the same message.
+    EXPECT_EQ(query().fileName().str(), file.string());
+    apptest::pressKey(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(boxes_->waitForCount(2));
+    expectErrorBox(boxes_->boxes()[1], "Cannot save file " + QString::fromStdString(file.string()));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(editText(), "SELECT 3");
+}
+
+struct UnreadableFile {
+    const char* name;
+    bool directory; // a folder of that name, else no file at all
+};
+void PrintTo(const UnreadableFile& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OpenFailureTest : public EditorCommandsTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
+{
+    const std::filesystem::path file = folder() / "unreadable.sql";
+    if (GetParam().directory) std::filesystem::create_directory(file);
+    apptest::typeText("SELECT 4");
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(boxes_->waitForCount(1));
+    waitForOpen();
+    expectErrorBox(boxes_->boxes()[0], "Cannot open file " + QString::fromStdString(file.string()));
+    // The name was taken and the text removed before the file was read.
+    EXPECT_EQ(query().fileName().str(), file.string());
+    EXPECT_EQ(editText(), "");
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+}
+
+const UnreadableFile unreadableFiles[] = {{"Folder", true}, {"MissingFile", false}};
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(unreadableFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorCommandsTest, OpenKeepsEveryCharacterOfAFileNotWrittenBySave)
+{
+    const std::filesystem::path file = folder() / "foreign.sql";
+    apptest::writeFile(file, "SELECT 5\nFROM T\r\nx"); // LF and CR LF mixed, no final line end
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([this] { return !editText().empty(); }));
+    waitForOpen();
+    EXPECT_EQ(editText(), "SELECT 5\nFROM T\nx");
+}
+
+TEST_F(EditorCommandsTest, NewEmptiesTextAndFileName)
+{
+    const std::filesystem::path file = folder() / "named.sql";
+    apptest::typeText("SELECT 6");
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+
+    apptest::chooseMenuItem(query().menuBar(), MI_FILENEW);
+    EXPECT_EQ(editText(), "");
+    EXPECT_EQ(query().fileName().str(), "");
+    auto seen = apptest::cancelFileDialog();
+    apptest::pressKey(Qt::Key_W, Qt::ControlModifier); // Save without a name: Save as
+    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    EXPECT_TRUE(seen->saving);
+    EXPECT_EQ(seen->proposed, "");
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(EditorCommandsTest, WordWrapFlipsWithItsCheckMark)
+{
+    EXPECT_FALSE(queryEdit().isWordWrap());
+    EXPECT_FALSE(query().menuBar().isItemChecked(MI_OPTIONSWORDWRAP));
+    apptest::pressKey(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(queryEdit().isWordWrap());
+    EXPECT_TRUE(query().menuBar().isItemChecked(MI_OPTIONSWORDWRAP));
+    apptest::chooseMenuItem(query().menuBar(), MI_OPTIONSWORDWRAP);
+    EXPECT_FALSE(queryEdit().isWordWrap());
+    EXPECT_FALSE(query().menuBar().isItemChecked(MI_OPTIONSWORDWRAP));
+    EXPECT_TRUE(hasFocus(queryEdit()));
+}
+
+TEST_F(EditorCommandsTest, FontDialogChangesOnlyThisEditControlsFont)
+{
+    ASSERT_TRUE(IFont(&queryEdit()) == systemMonospacedFont);
+    ASSERT_TRUE(IFont(&resultsEdit()) == systemMonospacedFont);
+
+    QString title;
+    bool bitmapOnly = false;
+    apptest::whenFound(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QFontDialog*>(w) && w->isVisible()) return w;
+            return static_cast<QWidget*>(nullptr);
+        },
+        [&](QWidget* widget) {
+            auto* dialog = static_cast<QFontDialog*>(widget);
+            title = dialog->windowTitle();
+            bitmapOnly = dialog->testOption(QFontDialog::MonospacedFonts);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return !title.isEmpty(); }));
+    EXPECT_EQ(title, "Please select a Font for the current Window");
+    EXPECT_TRUE(bitmapOnly);
+    EXPECT_TRUE(IFont(&queryEdit()) == systemMonospacedFont);
+
+    apptest::whenFound(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QFontDialog*>(w) && w->isVisible()) return w;
+            return static_cast<QWidget*>(nullptr);
+        },
+        [](QWidget* widget) {
+            auto* dialog = static_cast<QFontDialog*>(widget);
+            QFont font = dialog->currentFont();
+            font.setPointSize(17);
+            dialog->setCurrentFont(font);
+            dialog->accept();
+        });
+    apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(apptest::waitFor([&] { return IFont(&queryEdit()).pointSize() == 17; }));
+    EXPECT_TRUE(IFont(&resultsEdit()) == systemMonospacedFont);
+    EXPECT_EQ(systemMonospacedFont.pointSize(), 10u);
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+}
+
+} // namespace

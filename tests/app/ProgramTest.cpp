@@ -1,0 +1,164 @@
+// The tool as a process: its exit codes and its shut-down, through test builds of the
+// program's own main. talmoran_scenario has the scenario driver linked in, which drives
+// the windows from inside the process; talmoran_cli_double is linked against the CLI
+// test double, so its CLI environment can be made to fail.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "AppTestSupport.hpp"
+#include "OdbcTestFiles.hpp"
+#include "ProgramRun.hpp"
+
+namespace {
+
+const std::string catchAllReport = "Unknown error 'catch ( ... )' caught in \nMethod :\nmain()\nIn File :\n"
+                                   "APP\\CLI\\TALMORAN\nline # 113\n\n";
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::make_unique<apptest::WorkingFolder>();
+        sources_ = apptest::makeSample(OdbcTestFiles::instance().folder() / "sample");
+        OdbcTestFiles::instance().removeSystem();
+        OdbcTestFiles::instance().writeUser(sources_);
+    }
+
+    apptest::ProgramResult run(const char* program, std::map<std::string, std::string> environment)
+    {
+        environment["QT_QPA_PLATFORM"] = "offscreen";
+        // Qt's own diagnostics would mix with what the tool writes to its error stream.
+        environment["QT_LOGGING_RULES"] = "*=false";
+        environment["ODBCINI"] = OdbcTestFiles::instance().userFile().string();
+        environment["ODBCSYSINI"] = (OdbcTestFiles::instance().folder() / "sys").string();
+        return apptest::runProgram(program, folder_->path(), environment, 120000);
+    }
+
+    apptest::ProgramResult scenario(const char* name, std::map<std::string, std::string> environment = {})
+    {
+        environment["TALMORAN_SCENARIO"] = name;
+        return run(TALMORAN_SCENARIO_PROGRAM, environment);
+    }
+
+    // The BOX lines that the scenario driver wrote, in order.
+    static std::vector<std::string> boxes(const std::string& out)
+    {
+        std::vector<std::string> found;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("BOX|", 0) == 0) found.push_back(line);
+        return found;
+    }
+
+    std::unique_ptr<apptest::WorkingFolder> folder_;
+    std::string sources_;
+};
+
+TEST_F(ProgramTest, F3InTheQueryWindowEndsWithZero)
+{
+    const apptest::ProgramResult result = scenario("close-query");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(boxes(result.out).empty());
+}
+
+TEST_F(ProgramTest, ConnectRunAndF3InTheResultsWindowEndsWithZero)
+{
+    const apptest::ProgramResult result = scenario("close-results");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> seen = boxes(result.out);
+    ASSERT_EQ(seen.size(), 1u) << result.out;
+    EXPECT_EQ(seen[0], "BOX|Query Window connected to Database : SAMPLE|Successfully connected to Database : "
+                       "SAMPLE|frames=1");
+    // The results file lies in the tool's current directory.
+    const std::string file = apptest::readFile(folder_->path() / "QRESULTS.TXT");
+    EXPECT_NE(file.find("\r\n\r\n4 rows returned\r\n\r\n"), std::string::npos) << file;
+}
+
+TEST_F(ProgramTest, AnIExceptionThatLeavesTheLoopGivesItsErrorIdAfterItsReport)
+{
+    const apptest::ProgramResult result = scenario("throw-iexception");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 42);
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> seen = boxes(result.out);
+    ASSERT_EQ(seen.size(), 1u) << result.out;
+    // Error box with an empty title, shown after the windows are gone.
+    EXPECT_EQ(seen[0].rfind("BOX||Exception Type : IAccessError, Error ID = 42 Scenario failure", 0), 0u)
+        << seen[0];
+    EXPECT_NE(seen[0].find("|frames=0"), std::string::npos) << seen[0];
+}
+
+TEST_F(ProgramTest, AnyOtherExceptionGivesMinusOneAndTheCatchAllReport)
+{
+    const apptest::ProgramResult result = scenario("throw-unknown");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 255); // -1 as the process's 8-bit exit status
+    EXPECT_EQ(result.err, catchAllReport);
+    EXPECT_TRUE(boxes(result.out).empty()) << result.out;
+}
+
+TEST_F(ProgramTest, ACliEnvironmentThatCannotBeAllocatedEndsWithThreeAndShowsNothing)
+{
+    const apptest::ProgramResult result =
+        run(TALMORAN_CLI_DOUBLE_PROGRAM, {{"TALMORAN_CLI_FAIL", "SQLAllocEnv"}});
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ProgramTest, ClosingTheWindowWhileAQueryRunsEndsCleanly)
+{
+    // A statement that keeps SQLite busy for a while.
+    const apptest::ProgramResult result =
+        scenario("shutdown-during-query",
+                 {{"TALMORAN_SCENARIO_SQL",
+                   "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000000)\n"
+                   "SELECT COUNT(*) AS C FROM N"}});
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
+    // The statement ran to its end: the results file is complete, and nobody loaded it.
+    const std::string file = apptest::readFile(folder_->path() / "QRESULTS.TXT");
+    EXPECT_NE(file.find("3000000"), std::string::npos) << file;
+}
+
+struct OpenDialog {
+    const char* name;
+    const char* scenario;
+};
+void PrintTo(const OpenDialog& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ShutdownWithWorkerDialogTest : public ProgramTest, public ::testing::WithParamInterface<OpenDialog> {};
+
+TEST_P(ShutdownWithWorkerDialogTest, EndsTheDialogAndTheThreadAndExitsWithZero)
+{
+    const apptest::ProgramResult result = scenario(GetParam().scenario);
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(boxes(result.out).empty()) << result.out;
+}
+
+const OpenDialog openDialogs[] = {
+    {"FileOpenDialog", "shutdown-with-open-dialog"},
+    {"DatabaseListDialog", "shutdown-with-list-dialog"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ShutdownWithWorkerDialogTest, ::testing::ValuesIn(openDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,201 @@
+// Run Query (F10) against the SQLite sample after a connect through the dialog: a query,
+// an insert, a statement with an error, empty texts, a trailing ";", a results file that
+// cannot be created, overlapping runs, the switch command 413 and closing the windows.
+#include <algorithm>
+
+#include "IThread.hpp"
+#include "QueryWindowFixture.hpp"
+#include "ResourceIds.hpp"
+
+namespace {
+
+const char* const noQueryText =
+    "Cannot run Query because no Query Text was entered!  Please load or type a query into the Query Window";
+
+class RunQueryTest : public QueryWindowFixture {
+protected:
+    void SetUp() override
+    {
+        QueryWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(connectWithKeys("SAMPLE"), "Successfully connected to Database : SAMPLE");
+        boxes_->clear();
+    }
+
+    std::filesystem::path resultsFile() const { return folder() / "QRESULTS.TXT"; }
+    std::string resultsFileText() const
+    {
+        return apptest::withoutCarriageReturns(apptest::readFile(resultsFile()));
+    }
+
+    // The results window shows the whole results file, from its first line, and has the focus.
+    void expectResultsShown()
+    {
+        EXPECT_TRUE(results().isVisible());
+        EXPECT_EQ(resultsText(), resultsFileText());
+        EXPECT_EQ(resultsEdit().top(), 0u);
+        EXPECT_TRUE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+        EXPECT_FALSE(query().pleaseWait().isVisible());
+        EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(resultsEdit()); }));
+    }
+};
+
+TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
+{
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+    runWithKeys("SELECT DEPTNO, DEPTNAME FROM DEPARTMENT\nWHERE DEPTNO < 30 ORDER BY DEPTNO");
+    expectResultsShown();
+    const std::string text = resultsText();
+    EXPECT_NE(text.find("DEPTNO"), std::string::npos);
+    EXPECT_NE(text.find("Administration"), std::string::npos);
+    EXPECT_NE(text.find("Development"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - std::string("\n\n2 rows returned\n\n").size()),
+              "\n\n2 rows returned\n\n");
+    // Every line of the file ends in CR LF.
+    const std::string raw = apptest::readFile(resultsFile());
+    EXPECT_EQ(apptest::withoutCarriageReturns(raw).size() + std::count(raw.begin(), raw.end(), '\n'),
+              raw.size());
+    EXPECT_EQ(query().pleaseWait().text().str(), "Running Query");
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(RunQueryTest, TheResultsWindowIsReadOnly)
+{
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    const std::string before = resultsText();
+    apptest::typeText("typed");
+    apptest::pressKey(Qt::Key_Delete);
+    EXPECT_EQ(resultsText(), before);
+}
+
+TEST_F(RunQueryTest, InsertShowsTheAffectedRows)
+{
+    runWithKeys("INSERT INTO DEPARTMENT VALUES (50, 'Support', 'Graz', 1.00)");
+    expectResultsShown();
+    EXPECT_EQ(resultsText(), "SQL Statement completed successfully\n1 rows were affected.\n\n");
+}
+
+TEST_F(RunQueryTest, StatementErrorIsShownInTheResultsWindowNotInABox)
+{
+    runWithKeys("SELECT * FROM NO_SUCH_TABLE");
+    expectResultsShown();
+    EXPECT_EQ(resultsText().rfind("Exception Type : ", 0), 0u) << resultsText();
+    EXPECT_NE(resultsText().find("Can't Execute Statement Handle  "), std::string::npos);
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(RunQueryTest, TrailingSemicolonAndLineEndsAreDropped)
+{
+    runWithKeys("SELECT COUNT(*) AS N FROM EMPLOYEE;\n\n");
+    expectResultsShown();
+    EXPECT_NE(resultsText().find("\n\n1 rows returned\n\n"), std::string::npos) << resultsText();
+}
+
+struct EmptyText {
+    const char* name;
+    const char* text;
+};
+void PrintTo(const EmptyText& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EmptyQueryTest : public RunQueryTest, public ::testing::WithParamInterface<EmptyText> {};
+
+TEST_P(EmptyQueryTest, WarnsAndRunsNothing)
+{
+    runWithKeys(GetParam().text);
+    ASSERT_EQ(boxes_->count(), 1u);
+    const apptest::BoxRecord& box = boxes_->boxes()[0];
+    EXPECT_EQ(box.title, "Warning!");
+    EXPECT_EQ(box.text, noQueryText);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_FALSE(std::filesystem::exists(resultsFile()));
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+}
+
+const EmptyText emptyTexts[] = {
+    {"Nothing", ""},
+    {"WhiteSpace", "   \n\t \n"},
+    {"OneSemicolonAmongBlanks", "  \n ;  \n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, EmptyQueryTest, ::testing::ValuesIn(emptyTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
+{
+    // A folder where the file should be: it cannot be opened for writing, even by root.
+    std::filesystem::create_directory(resultsFile());
+    runWithKeys("SELECT 1 AS ONE");
+    ASSERT_TRUE(boxes_->waitForCount(1));
+    const apptest::BoxRecord& box = boxes_->boxes()[0];
+    EXPECT_TRUE(box.text.startsWith("Exception Type : FStreamError")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("QRESULTS.TXT"));
+    EXPECT_EQ(box.title, "");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(query().pleaseWait().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+}
+
+TEST_F(RunQueryTest, OverlappingRunsEachLoadAWholeResultsFile)
+{
+    // Each run rewrites the one results file; a run must not empty it while another
+    // still writes or loads it.
+    runWithKeys("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 20000)\n"
+                "SELECT I, 'row ' || I AS LABEL FROM N");
+    expectResultsShown();
+    const std::string single = resultsText();
+    ASSERT_NE(single.find("\n\n20000 rows returned\n\n"), std::string::npos);
+
+    query().setFocus();
+    ASSERT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    for (int i = 0; i < 3; ++i)
+        apptest::pressKey(Qt::Key_F10);
+    ASSERT_TRUE(apptest::waitFor([] { return IThread::runningCount() > 0; }));
+    ASSERT_TRUE(waitForWorkers(60000));
+    EXPECT_EQ(resultsText(), single);
+    EXPECT_EQ(resultsFileText(), single);
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+TEST_F(RunQueryTest, SwitchCommandMovesTheFocusBetweenTheWindows)
+{
+    // Before the first run the results window is hidden: 413 does nothing.
+    query().postEvent(WM_COMMAND, IEventParameter1(static_cast<unsigned short>(MI_SWITCHWINDOW), 0));
+    QTest::qWait(50);
+    EXPECT_TRUE(hasFocus(queryEdit()));
+
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    apptest::chooseMenuItem(results().menuBar(), MI_SWITCHWINDOW); // "~Query"
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    apptest::chooseMenuItem(query().menuBar(), MI_SWITCHWINDOW); // "~Results"
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(resultsEdit()); }));
+}
+
+TEST_F(RunQueryTest, F3InTheResultsWindowClosesBothWindows)
+{
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    apptest::pressKey(Qt::Key_F3);
+    EXPECT_TRUE(apptest::waitFor([this] { return !results().isValid() && !query().isValid(); }));
+}
+
+TEST_F(RunQueryTest, ResultsWindowSavesItsText)
+{
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    const std::filesystem::path file = folder() / "saved-results.txt";
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_W, Qt::ControlModifier); // Save: no name yet, so Save as
+    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+    EXPECT_EQ(apptest::readFile(file), apptest::readFile(resultsFile()));
+}
+
+} // namespace

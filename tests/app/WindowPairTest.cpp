@@ -1,0 +1,76 @@
+// The query window and its results window as main builds them: titles, menus, styles,
+// fonts, the hidden results window, and closing one window closing the other.
+#include "IFont.hpp"
+#include "QueryWindowFixture.hpp"
+#include "ResourceIds.hpp"
+#include "SystemMonospacedFont.hpp"
+
+namespace {
+
+using WindowPairTest = QueryWindowFixture;
+
+TEST_F(WindowPairTest, QueryWindowIsShownAndTheResultsWindowHidden)
+{
+    EXPECT_TRUE(query().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_EQ(query().titleText().str(), "Query Window");
+    EXPECT_EQ(results().titleText().str(), "Results Window");
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_RUNQUERY));
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+    EXPECT_TRUE(results().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+    EXPECT_EQ(query().menuBar().itemText(MI_SWITCHWINDOW).str(), "~Results");
+    EXPECT_EQ(results().menuBar().itemText(MI_SWITCHWINDOW).str(), "~Query");
+    EXPECT_FALSE(results().menuBar().containsItem(MI_CONNECT));
+    EXPECT_FALSE(query().pleaseWait().isVisible());
+    EXPECT_EQ(queryEdit().id(), WND_QUERY_MLE);
+    EXPECT_EQ(resultsEdit().id(), WND_RESULTS_MLE);
+    EXPECT_TRUE(queryEdit().isWriteable());
+    EXPECT_TRUE(resultsEdit().isReadOnly());
+}
+
+TEST_F(WindowPairTest, ResultsWindowHasTheQueryWindowsStyleWithoutAWindowListEntry)
+{
+    EXPECT_TRUE(query().style() == IFrameWindow::Style(0x880A, 0x33));
+    EXPECT_TRUE(results().style() == IFrameWindow::Style(0x8802, 0x33));
+    EXPECT_TRUE(results().style() == resultsFrameStyle);
+    EXPECT_TRUE(IMultiLineEdit::defaultStyle() == IMultiLineEdit::Style(0x8000000F));
+}
+
+TEST_F(WindowPairTest, BothEditControlsStartInSystemMonospacedWithoutWordWrap)
+{
+    for (IMultiLineEdit* edit : {&queryEdit(), &resultsEdit()}) {
+        const IFont font(edit);
+        EXPECT_EQ(font.name().str(), "System Monospaced");
+        EXPECT_EQ(font.pointSize(), 10u);
+        EXPECT_FALSE(edit->isWordWrap());
+    }
+}
+
+TEST_F(WindowPairTest, F3InTheQueryWindowClosesBothWindows)
+{
+    apptest::pressKey(Qt::Key_F3);
+    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+}
+
+TEST_F(WindowPairTest, ExitMenuItemClosesBothWindows)
+{
+    apptest::chooseMenuItem(query().menuBar(), SC_CLOSE);
+    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+}
+
+TEST_F(WindowPairTest, ClosingTheHiddenResultsWindowClosesTheQueryWindow)
+{
+    results().close();
+    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+}
+
+TEST_F(WindowPairTest, HelpAboutDoesNothing)
+{
+    apptest::chooseMenuItem(query().menuBar(), MI_ABOUT);
+    QTest::qWait(50);
+    EXPECT_EQ(boxes_->count(), 0u);
+    EXPECT_TRUE(query().isValid());
+    EXPECT_TRUE(hasFocus(queryEdit()));
+}
+
+} // namespace
