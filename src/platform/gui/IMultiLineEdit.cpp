@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -10,37 +12,46 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <climits>
 #include <mutex>
 #include <string>
 
 #include "GuiThread.hpp"
 #include "IException.hpp"
 #include "QtAccess.hpp"
+#include "TextFileView.hpp"
 #include "WindowData.hpp"
 
 // The widget behind the edit control. Everything the control does to its text goes
-// through this seam, so another widget (a read-only view of a large file) can stand
-// in for the plain-text editor. Positions count characters; line ends are "\n".
-// GUI thread.
+// through this seam. A writable control is Qt's plain-text editor; a read-only one (the
+// results window's) is a view of its text held once in memory, which lays out only
+// what is on the screen, so that a file of millions of lines loads at once. Switching
+// read-only on or off puts the other widget in place, with the text, selection, top
+// line, word wrap and font. Positions count characters; line ends are "\n". GUI thread.
 struct IMultiLineEdit::View {
     virtual ~View() = default;
-    virtual QWidget* widget() const = 0;
+    virtual QAbstractScrollArea* widget() const = 0;
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
     virtual void insertAtCursor(const QString& text) = 0;
-    virtual int length() const = 0;
-    virtual int lineCount() const = 0;
-    virtual int anchor() const = 0;
-    virtual int cursor() const = 0;
-    virtual void setSelection(int anchor, int cursor) = 0;
+    virtual long length() const = 0;
+    virtual long lineCount() const = 0;
+    virtual long anchor() const = 0;
+    virtual long cursor() const = 0;
+    virtual void setSelection(long anchor, long cursor) = 0;
     virtual QString selectedText() const = 0;
     virtual void removeSelectedText() = 0;
-    virtual void setTopLine(int line) = 0;
-    virtual int topLine() const = 0;
+    virtual void setTopLine(long line) = 0;
+    virtual long topLine() const = 0;
     virtual void setWordWrap(bool wrap) = 0;
     virtual bool wordWrap() const = 0;
-    virtual void setReadOnly(bool readOnly) = 0;
     virtual bool readOnly() const = 0;
+    // Inserts the file's text at the cursor; returns the characters inserted. IAccessError
+    // when the file cannot be opened or read.
+    virtual unsigned long importFile(const QString& fileName) = 0;
+    // Writes the whole text with CR LF line ends; returns the bytes written. IAccessError
+    // when the file cannot be created or written.
+    virtual unsigned long exportFile(const QString& fileName) const = 0;
 };
 
 namespace {
@@ -55,48 +66,6 @@ QString withLineFeeds(QString text)
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
-
-class PlainTextView : public IMultiLineEdit::View {
-public:
-    explicit PlainTextView(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {}
-
-    QWidget* widget() const override { return edit_; }
-    QString text() const override { return withLineFeeds(edit_->document()->toRawText()); }
-    void setText(const QString& text) override { edit_->setPlainText(text); }
-    void insertAtCursor(const QString& text) override { edit_->textCursor().insertText(text); }
-    int length() const override { return std::max(0, edit_->document()->characterCount() - 1); }
-    int lineCount() const override { return edit_->document()->blockCount(); }
-    int anchor() const override { return edit_->textCursor().anchor(); }
-    int cursor() const override { return edit_->textCursor().position(); }
-    void setSelection(int anchor, int cursor) override
-    {
-        QTextCursor c = edit_->textCursor();
-        c.setPosition(anchor);
-        c.setPosition(cursor, QTextCursor::KeepAnchor);
-        edit_->setTextCursor(c);
-    }
-    QString selectedText() const override { return withLineFeeds(edit_->textCursor().selectedText()); }
-    void removeSelectedText() override { edit_->textCursor().removeSelectedText(); }
-    void setTopLine(int line) override { edit_->verticalScrollBar()->setValue(line); }
-    int topLine() const override { return edit_->verticalScrollBar()->value(); }
-    void setWordWrap(bool wrap) override
-    {
-        edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        edit_->setWordWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    }
-    bool wordWrap() const override { return edit_->lineWrapMode() != QPlainTextEdit::NoWrap; }
-    void setReadOnly(bool readOnly) override
-    {
-        edit_->setReadOnly(readOnly);
-        // Read-only text can still be selected and copied with the keyboard.
-        if (readOnly)
-            edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-    bool readOnly() const override { return edit_->isReadOnly(); }
-
-private:
-    QPlainTextEdit* edit_;
-};
 
 [[noreturn]] void fail(const std::string& text)
 {
@@ -118,6 +87,188 @@ QString decodeFileText(const QByteArray& bytes)
     return text;
 }
 
+// The writable control: Qt's plain-text editor.
+class PlainTextView : public IMultiLineEdit::View {
+public:
+    explicit PlainTextView(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {}
+
+    QAbstractScrollArea* widget() const override { return edit_; }
+    QString text() const override { return withLineFeeds(edit_->document()->toRawText()); }
+    void setText(const QString& text) override { edit_->setPlainText(text); }
+    void insertAtCursor(const QString& text) override { edit_->textCursor().insertText(text); }
+    long length() const override { return std::max(0, edit_->document()->characterCount() - 1); }
+    long lineCount() const override { return edit_->document()->blockCount(); }
+    long anchor() const override { return edit_->textCursor().anchor(); }
+    long cursor() const override { return edit_->textCursor().position(); }
+    void setSelection(long anchor, long cursor) override
+    {
+        QTextCursor c = edit_->textCursor();
+        c.setPosition(static_cast<int>(anchor));
+        c.setPosition(static_cast<int>(cursor), QTextCursor::KeepAnchor);
+        edit_->setTextCursor(c);
+    }
+    QString selectedText() const override { return withLineFeeds(edit_->textCursor().selectedText()); }
+    void removeSelectedText() override { edit_->textCursor().removeSelectedText(); }
+    void setTopLine(long line) override
+    {
+        edit_->verticalScrollBar()->setValue(static_cast<int>(std::min<long>(line, INT_MAX)));
+    }
+    long topLine() const override { return edit_->verticalScrollBar()->value(); }
+    void setWordWrap(bool wrap) override
+    {
+        edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        edit_->setWordWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    }
+    bool wordWrap() const override { return edit_->lineWrapMode() != QPlainTextEdit::NoWrap; }
+    bool readOnly() const override { return false; }
+    unsigned long importFile(const QString& name) override
+    {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            fail("Cannot open the file " + name.toStdString() + ": " + file.errorString().toStdString());
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            fail("Cannot read the file " + name.toStdString() + ": " + file.errorString().toStdString());
+        // One end-of-file byte is not text.
+        if (!bytes.isEmpty() && bytes.back() == '\x1A') bytes.chop(1);
+        QString text = decodeFileText(bytes);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        insertAtCursor(text);
+        return static_cast<unsigned long>(text.size());
+    }
+    unsigned long exportFile(const QString& name) const override
+    {
+        QString content = text();
+        content.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QByteArray bytes = content.toUtf8();
+        // Written beside the file and then renamed over it, so a failed save leaves
+        // the old content; where that is not possible, written in place.
+        QSaveFile file(name);
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            fail("Cannot create the file " + name.toStdString() + ": " + file.errorString().toStdString());
+        if (file.write(bytes) != bytes.size() || !file.commit())
+            fail("Cannot write the file " + name.toStdString() + ": " + file.errorString().toStdString());
+        return static_cast<unsigned long>(bytes.size());
+    }
+
+private:
+    QPlainTextEdit* edit_;
+};
+
+// The read-only control: the text held once in memory and laid out only where it is
+// shown. Its positions are bytes of UTF-8; the view converts them to characters.
+class FileTextView : public IMultiLineEdit::View {
+public:
+    explicit FileTextView(QWidget* parent) : view_(new TextFileView(parent)) {}
+
+    QAbstractScrollArea* widget() const override { return view_; }
+    QString text() const override { return QString::fromUtf8(view_->text()); }
+    void setText(const QString& text) override { view_->setText(text.toUtf8()); }
+    void insertAtCursor(const QString& text) override
+    {
+        // Only a writable control inserts typed or pasted text; this keeps the seam whole.
+        const qint64 at = view_->cursorPosition();
+        const qint64 top = view_->topLine();
+        const QByteArray inserted = text.toUtf8();
+        QByteArray whole = view_->text();
+        whole.insert(at, inserted);
+        view_->setText(whole);
+        view_->setSelection(at + inserted.size(), at + inserted.size());
+        view_->setTopLine(top);
+    }
+    long length() const override { return static_cast<long>(view_->characterCount()); }
+    long lineCount() const override { return static_cast<long>(view_->lineCount()); }
+    long anchor() const override { return static_cast<long>(view_->characterOf(view_->anchorPosition())); }
+    long cursor() const override { return static_cast<long>(view_->characterOf(view_->cursorPosition())); }
+    void setSelection(long anchor, long cursor) override
+    {
+        view_->setSelection(view_->positionOfCharacter(anchor), view_->positionOfCharacter(cursor));
+        view_->ensureCursorVisible();
+    }
+    QString selectedText() const override { return QString::fromUtf8(view_->selectedText()); }
+    void removeSelectedText() override
+    {
+        const qint64 from = view_->selectionStart();
+        QByteArray whole = view_->text();
+        whole.remove(from, view_->selectionEnd() - from);
+        const qint64 top = view_->topLine();
+        view_->setText(whole);
+        view_->setSelection(from, from);
+        view_->setTopLine(top);
+    }
+    void setTopLine(long line) override { view_->setTopLine(line); }
+    long topLine() const override { return static_cast<long>(view_->topLine()); }
+    void setWordWrap(bool wrap) override { view_->setWordWrap(wrap); }
+    bool wordWrap() const override { return view_->wordWrap(); }
+    bool readOnly() const override { return true; }
+    unsigned long importFile(const QString& name) override
+    {
+        const qint64 before = view_->characterCount();
+        QString error;
+        if (!view_->importFile(name, &error)) fail(error.toStdString());
+        return static_cast<unsigned long>(view_->characterCount() - before);
+    }
+    unsigned long exportFile(const QString& name) const override
+    {
+        QString error;
+        if (!view_->exportFile(name, &error)) fail(error.toStdString());
+        // Each line feed went out as CR LF.
+        return static_cast<unsigned long>(view_->textLength() + view_->lineCount() - 1);
+    }
+
+private:
+    TextFileView* view_;
+};
+
+std::unique_ptr<IMultiLineEdit::View> makeView(bool readOnly, QWidget* parent)
+{
+    if (readOnly) return std::make_unique<FileTextView>(parent);
+    return std::make_unique<PlainTextView>(parent);
+}
+
+// Puts a new view in the place of the control's current one: the same Qt parent, place
+// in the frame, geometry, look, window id, text, selection, top line, word wrap, font,
+// visibility and focus. The old widget goes with the window's release of it.
+void replaceView(IMultiLineEdit& edit, std::unique_ptr<IMultiLineEdit::View>& view, bool readOnly)
+{
+    IWindowData& data = IWindowData::of(edit);
+    QAbstractScrollArea* old = view->widget();
+    QWidget* parent = old->parentWidget();
+    std::unique_ptr<IMultiLineEdit::View> next = makeView(readOnly, parent);
+    QAbstractScrollArea* widget = next->widget();
+    // The window layer keeps what it knows of a widget (window id, font name) in properties.
+    for (const QByteArray& name : old->dynamicPropertyNames())
+        widget->setProperty(name.constData(), old->property(name.constData()));
+    widget->setFrameShape(old->frameShape());
+    widget->setVerticalScrollBarPolicy(old->verticalScrollBarPolicy());
+    widget->setHorizontalScrollBarPolicy(old->horizontalScrollBarPolicy());
+    widget->setFont(old->font());
+    widget->setEnabled(old->isEnabled());
+    widget->setGeometry(old->geometry());
+    next->setWordWrap(view->wordWrap());
+    next->setText(view->text());
+    const long anchor = view->anchor();
+    const long cursor = view->cursor();
+    const long top = view->topLine();
+    next->setSelection(anchor, cursor);
+    next->setTopLine(top);
+    const bool hidden = old->isHidden();
+    const bool focused = old->hasFocus();
+
+    if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget() == old) {
+        main->takeCentralWidget(); // the frame's client: the new widget takes its place
+        main->setCentralWidget(widget);
+    } else if (parent && parent->layout() && parent->layout()->indexOf(old) >= 0) {
+        delete parent->layout()->replaceWidget(old, widget);
+    }
+    data.releaseWidget();
+    data.setWidget(widget, true, {widget->viewport()});
+    view = std::move(next);
+    widget->setVisible(!hidden);
+    if (focused) widget->setFocus();
+}
+
 } // namespace
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
@@ -126,16 +277,16 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner
     gui::ensureApplication();
     gui::onGuiThread([&] {
         bool topLevel = false;
-        auto view = std::make_unique<PlainTextView>(qtParentFor(parent, owner, &topLevel));
-        QWidget* widget = view->widget();
-        auto* edit = static_cast<QPlainTextEdit*>(widget);
+        std::unique_ptr<View> view =
+            makeView(style.contains(readOnly), qtParentFor(parent, owner, &topLevel));
+        QAbstractScrollArea* edit = view->widget();
+        QWidget* widget = edit;
         if (!style.contains(border)) edit->setFrameShape(QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy(style.contains(verticalScroll) ? Qt::ScrollBarAsNeeded
                                                                         : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(style.contains(horizontalScroll) ? Qt::ScrollBarAsNeeded
                                                                             : Qt::ScrollBarAlwaysOff);
         view->setWordWrap(style.contains(wordWrap));
-        view->setReadOnly(style.contains(readOnly));
         adoptNewControl(this, widget, id, parent, owner, rectangle, {edit->viewport()});
         view_ = std::move(view);
         widget->setVisible(style.contains(visible));
@@ -242,9 +393,9 @@ IMultiLineEdit& IMultiLineEdit::paste(unsigned long)
 IMultiLineEdit& IMultiLineEdit::selectRange(const IRange& range, unsigned long)
 {
     withView(*this, view_, [&](View& v) {
-        int length = v.length();
+        long length = v.length();
         auto clamp = [length](long position) {
-            return position < 0 ? length : static_cast<int>(std::min<long>(position, length));
+            return position < 0 ? length : std::min<long>(position, length);
         };
         v.setSelection(clamp(range.lowerBound()), clamp(range.upperBound()));
         return 0;
@@ -283,20 +434,7 @@ unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat typ
     if (type != cfText && type != noTran && type != winFormat)
         throwAt(IInvalidParameter("Unknown line-end format"), IEXCEPTION_LOCATION());
     QString name = qt::toQString(fileName);
-    return withView(*this, view_, [&](View& v) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            fail("Cannot open the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            fail("Cannot read the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        // One end-of-file byte is not text.
-        if (!bytes.isEmpty() && bytes.back() == '\x1A') bytes.chop(1);
-        QString text = decodeFileText(bytes);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        v.insertAtCursor(text);
-        return static_cast<unsigned long>(text.size());
-    });
+    return withView(*this, view_, [&](View& v) { return v.importFile(name); });
 }
 
 unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat type)
@@ -304,26 +442,13 @@ unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat type)
     if (type != cfText && type != noTran && type != winFormat)
         throwAt(IInvalidParameter("Unknown line-end format"), IEXCEPTION_LOCATION());
     QString name = qt::toQString(fileName);
-    return withView(*this, view_, [&](View& v) {
-        QString text = v.text();
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        QByteArray bytes = text.toUtf8();
-        // Written beside the file and then renamed over it, so a failed save leaves
-        // the old content; where that is not possible, written in place.
-        QSaveFile file(name);
-        file.setDirectWriteFallback(true);
-        if (!file.open(QIODevice::WriteOnly))
-            fail("Cannot create the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        if (file.write(bytes) != bytes.size() || !file.commit())
-            fail("Cannot write the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        return static_cast<unsigned long>(bytes.size());
-    });
+    return withView(*this, view_, [&](View& v) { return v.exportFile(name); });
 }
 
 IMultiLineEdit& IMultiLineEdit::setTop(unsigned long lineNumber)
 {
     withView(*this, view_, [&](View& v) {
-        v.setTopLine(static_cast<int>(lineNumber));
+        v.setTopLine(static_cast<long>(lineNumber));
         return 0;
     });
     return *this;
@@ -361,7 +486,7 @@ bool IMultiLineEdit::isWriteable() const
 IMultiLineEdit& IMultiLineEdit::enableDataUpdate(bool update)
 {
     withView(*this, view_, [&](View& v) {
-        v.setReadOnly(!update);
+        if (v.readOnly() == update) replaceView(*this, view_, !update);
         return 0;
     });
     return *this;
@@ -376,7 +501,8 @@ bool IMultiLineEdit::defaultProcessing(IEvent& event)
 {
     if (event.eventId() != MLM_SETREADONLY) return IControl::defaultProcessing(event);
     bool wasReadOnly = view_->readOnly();
-    if (IWindowData::of(*this).widget) view_->setReadOnly(event.parameter1().asUnsignedLong() != 0);
+    bool readOnly = event.parameter1().asUnsignedLong() != 0;
+    if (IWindowData::of(*this).widget && readOnly != wasReadOnly) replaceView(*this, view_, readOnly);
     event.setResult(wasReadOnly ? 1 : 0);
     return true;
 }

@@ -2,7 +2,9 @@
 // The multi-line edit control. It keeps line ends as line feeds inside; the files it
 // imports and exports have CR LF line ends. Export writes no end-of-file byte (an
 // empty text gives an empty file); import drops one trailing 0x1A byte if present and
-// loses no other character. Positions count characters from 0.
+// loses no other character. Positions count characters from 0. A read-only control
+// shows its text in a viewer that holds it once in memory and lays out only what is
+// on the screen, so that a results file of millions of lines loads at once.
 // Clipboard operations raise IException when there is nothing to cut, copy or paste.
 // Threads: as IWindow.
 

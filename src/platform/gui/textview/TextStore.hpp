@@ -1,0 +1,57 @@
+#pragma once
+// The text of a read-only view: one block of memory with line feeds as line ends, and
+// the index of its lines.
+//
+// Importing reads a file once into memory, in one allocation and one pass of reads; the
+// file is never mapped, so a file that is rewritten or truncated while it is shown (the
+// next query does that to the results file) can neither crash nor change the text.
+// Import turns each CR LF into a line feed and drops one end-of-file byte 0x1A at the
+// file's end; every other byte is kept (a lone CR too). A file that is not UTF-8 is read
+// as one character per byte (Latin-1) and held as the UTF-8 of those characters, so no
+// byte of it is lost. Export writes the text with CR LF line ends and no end-of-file
+// byte, so an exported file imports as the same text.
+//
+// Used by one thread at a time (the view's, the GUI thread).
+
+#include <QByteArray>
+#include <QString>
+
+#include "LineIndex.hpp"
+
+class TextStore {
+public:
+    // Inserts the text of the file at position (clamped to the text). Returns false and
+    // leaves the text unchanged when the file cannot be opened or read or does not fit in
+    // memory; errorText (may be null) then says why.
+    bool importFile(const QString& fileName, qint64 position, QString* errorText);
+    // Replaces the text by text, taken as it is (line feeds as line ends).
+    void setText(const QByteArray& text);
+    void clear();
+
+    qint64 size() const { return text_.size(); }
+    const char* data() const { return text_.constData(); }
+    const LineIndex& lines() const { return lines_; }
+    // The whole text; shares the store's memory until either side changes.
+    const QByteArray& text() const { return text_; }
+    // The bytes [from, to), clamped to the text.
+    QByteArray mid(qint64 from, qint64 to) const;
+
+    // Writes the whole text to the file, created or replaced, with CR LF line ends.
+    // Returns false with errorText (may be null) when creating, writing or closing fails;
+    // an existing file then keeps its old content.
+    bool exportFile(const QString& fileName, QString* errorText) const;
+
+    // Whether the text is ASCII only (then bytes and characters are the same).
+    bool isAscii() const { return ascii_; }
+
+    // Whether text[0, size) is valid UTF-8 (no overlong forms, no surrogates); ascii
+    // (may be null) tells whether it is ASCII only.
+    static bool isUtf8(const char* text, qint64 size, bool* ascii = nullptr);
+    // Turns each CR LF of text[0, size) into a line feed, in place; returns the new size.
+    static qint64 joinCrLf(char* text, qint64 size);
+
+private:
+    QByteArray text_;
+    LineIndex lines_;
+    bool ascii_ = true;
+};

@@ -1,0 +1,198 @@
+// The text store: how a file's bytes become the held text and its lines, and how the
+// held text goes back to a file.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LineIndex.hpp"
+#include "TextStore.hpp"
+
+namespace {
+
+QByteArray bytes(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void writeFile(const QString& name, const QByteArray& content)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+std::vector<std::string> linesOf(const TextStore& store)
+{
+    std::vector<std::string> lines;
+    for (qint64 i = 0; i < store.lines().lineCount(); ++i) {
+        const qint64 start = store.lines().lineStart(i);
+        lines.emplace_back(store.data() + start, static_cast<std::size_t>(store.lines().lineEnd(i) - start));
+    }
+    return lines;
+}
+
+struct ImportCase {
+    const char* name;
+    std::string file;
+    std::string text;               // held text after import
+    std::vector<std::string> lines; // lines as shown
+};
+
+class TextImportTest : public testing::TestWithParam<ImportCase> {
+protected:
+    QTemporaryDir dir;
+    QString fileName() const { return dir.filePath(QStringLiteral("QRESULTS.TXT")); }
+};
+
+TEST_P(TextImportTest, FileBecomesTextAndLines)
+{
+    const ImportCase& c = GetParam();
+    writeFile(fileName(), bytes(c.file));
+    TextStore store;
+    QString error;
+    ASSERT_TRUE(store.importFile(fileName(), 0, &error)) << error.toStdString();
+    EXPECT_EQ(store.text(), bytes(c.text));
+    EXPECT_EQ(linesOf(store), c.lines);
+    for (qint64 i = 0; i < store.lines().lineCount(); ++i) {
+        EXPECT_EQ(store.lines().lineOf(store.lines().lineStart(i)), i);
+        EXPECT_EQ(store.lines().lineOf(store.lines().lineEnd(i)), i) << "a line feed belongs to its line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, TextImportTest,
+    testing::Values(ImportCase{"Empty", "", "", {""}},
+                    ImportCase{"CrLfLines", "ab\r\ncd\r\n", "ab\ncd\n", {"ab", "cd", ""}},
+                    ImportCase{"MissingFinalLineEnd", "ab\r\ncd", "ab\ncd", {"ab", "cd"}},
+                    ImportCase{"LoneLineFeed", "ab\ncd\r\nef", "ab\ncd\nef", {"ab", "cd", "ef"}},
+                    ImportCase{"LoneCrIsKept", "a\rb\r\n\r", "a\rb\n\r", {"a\rb", "\r"}},
+                    ImportCase{"CrCrLf", "a\r\r\nb", "a\r\nb", {"a\r", "b"}},
+                    ImportCase{"EmptyLines", "\r\n\r\n\r\n", "\n\n\n", {"", "", "", ""}},
+                    ImportCase{"EndOfFileByteDropped", "ab\r\n\x1a", "ab\n", {"ab", ""}},
+                    ImportCase{"OnlyOneEndOfFileByteDropped", "ab\x1a\x1a", "ab\x1a", {"ab\x1a"}},
+                    ImportCase{"EndOfFileByteInsideKept",
+                               "a\x1a"
+                               "b",
+                               "a\x1a"
+                               "b",
+                               {"a\x1a"
+                                "b"}},
+                    ImportCase{"Utf8Untouched",
+                               "\xc3\xa9t\xc3\xa9\r\n\xf0\x9f\x98\x80",
+                               "\xc3\xa9t\xc3\xa9\n\xf0\x9f\x98\x80",
+                               {"\xc3\xa9t\xc3\xa9", "\xf0\x9f\x98\x80"}},
+                    ImportCase{"NotUtf8IsOneCharacterPerByte",
+                               "\xe9t\xe9\r\n\xff",
+                               "\xc3\xa9t\xc3\xa9\n\xc3\xbf",
+                               {"\xc3\xa9t\xc3\xa9", "\xc3\xbf"}},
+                    ImportCase{"OverlongFormIsNotUtf8", "\xc0\xaf", "\xc3\x80\xc2\xaf", {"\xc3\x80\xc2\xaf"}},
+                    ImportCase{"CharacterCutAtTheEndIsNotUtf8", "ab\xc3", "ab\xc3\x83", {"ab\xc3\x83"}}),
+    [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+
+TEST(LineIndex, LongestLineIsTheFirstWithTheMostBytes)
+{
+    const QByteArray text("ab\nabcd\nabcd\nx");
+    LineIndex index;
+    index.build(text.constData(), text.size());
+    EXPECT_EQ(index.lineCount(), 4);
+    EXPECT_EQ(index.longestLine(), 1);
+    EXPECT_EQ(index.lineOf(text.size()), 3);
+}
+
+class StoreFileTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString name(const char* base) const { return dir.filePath(QString::fromLatin1(base)); }
+};
+
+TEST(Utf8Check, LongAsciiRunsWithOneBadByteLate)
+{
+    QByteArray text(1000, 'a');
+    EXPECT_TRUE(TextStore::isUtf8(text.constData(), text.size()));
+    text[997] = '\xe9';
+    EXPECT_FALSE(TextStore::isUtf8(text.constData(), text.size()));
+}
+
+TEST_F(StoreFileTest, ImportInsertsAtThePosition)
+{
+    writeFile(name("part"), "X\r\nY");
+    TextStore store;
+    store.setText("ab\ncd");
+    ASSERT_TRUE(store.importFile(name("part"), 3, nullptr));
+    EXPECT_EQ(store.text(), QByteArray("ab\nX\nYcd"));
+    EXPECT_EQ(store.lines().lineCount(), 3);
+}
+
+TEST_F(StoreFileTest, MissingFileFailsAndKeepsTheText)
+{
+    TextStore store;
+    store.setText("kept");
+    QString error;
+    EXPECT_FALSE(store.importFile(name("absent"), 0, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("absent")));
+    EXPECT_EQ(store.text(), QByteArray("kept"));
+}
+
+TEST_F(StoreFileTest, FolderIsNoFileToImport)
+{
+    TextStore store;
+    store.setText("kept");
+    EXPECT_FALSE(store.importFile(dir.path(), 0, nullptr));
+    EXPECT_EQ(store.text(), QByteArray("kept"));
+}
+
+TEST_F(StoreFileTest, ExportWritesCrLfAndNoEndOfFileByte)
+{
+    TextStore store;
+    store.setText("ab\n\ncd\n");
+    ASSERT_TRUE(store.exportFile(name("out"), nullptr));
+    EXPECT_EQ(readFile(name("out")), QByteArray("ab\r\n\r\ncd\r\n"));
+
+    TextStore again;
+    ASSERT_TRUE(again.importFile(name("out"), 0, nullptr));
+    EXPECT_EQ(again.text(), store.text()) << "a saved text loads as itself";
+}
+
+TEST_F(StoreFileTest, ExportOfEmptyTextEmptiesTheFile)
+{
+    writeFile(name("out"), "old content");
+    TextStore store;
+    ASSERT_TRUE(store.exportFile(name("out"), nullptr));
+    EXPECT_EQ(readFile(name("out")), QByteArray());
+}
+
+TEST_F(StoreFileTest, ExportIntoMissingFolderFails)
+{
+    TextStore store;
+    store.setText("x");
+    QString error;
+    EXPECT_FALSE(store.exportFile(name("no/such/folder/out"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(StoreFileTest, ExportOfLargeTextCrossesBufferBoundaries)
+{
+    // Lines of 7 bytes over several megabytes: the CR LF of some line falls at a boundary.
+    QByteArray text;
+    for (int i = 0; i < 600000; ++i)
+        text += "abcdef\n";
+    TextStore store;
+    store.setText(text);
+    ASSERT_TRUE(store.exportFile(name("big"), nullptr));
+    QByteArray expected = text;
+    expected.replace("\n", "\r\n");
+    EXPECT_EQ(readFile(name("big")), expected);
+}
+
+} // namespace
