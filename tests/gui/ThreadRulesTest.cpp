@@ -244,7 +244,8 @@ TEST_F(ThreadRulesTest, EndingWorkerCallsEndsTheirDialogsWithCancelAndLaterCalls
     EXPECT_EQ(result, DID_CANCEL);
     EXPECT_TRUE(laterCallThrew);
     EXPECT_FALSE(detachThrew);
-    EXPECT_TRUE(!modal || !modal->isVisible());
+    // The dialog is closed on the GUI thread, possibly after the worker has already moved on.
+    EXPECT_TRUE(guitest::waitUntil([&] { return !modal || !modal->isVisible(); }));
 }
 
 TEST_F(ThreadRulesTest, CallWaitingForTheGuiThreadIsFailedNotLeftBlocking)

@@ -369,14 +369,20 @@ void endWorkerWindowCalls()
         }
         call->changed.notify_all();
     }
-    for (const auto& state : sessions) {
+    // Each window is closed while its worker still waits: once the session is finished the
+    // worker may destroy the frame at any moment, so the GUI thread must be done with it.
+    const auto closeThenFinish = [](const std::shared_ptr<ModalSession::State>& state) {
+        closeSessionWindow(state);
         finishState(state, state->cancelResult, nullptr);
-        if (isGuiThread()) {
-            closeSessionWindow(state);
-        } else if (QCoreApplication* app = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(
-                app, [state] { closeSessionWindow(state); }, Qt::QueuedConnection);
-        }
+    };
+    for (const auto& state : sessions) {
+        if (isGuiThread())
+            closeThenFinish(state);
+        else if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [state, closeThenFinish] { closeThenFinish(state); },
+                                      Qt::QueuedConnection);
+        else
+            finishState(state, state->cancelResult, nullptr);
     }
 }
 
