@@ -23,4 +23,4 @@ void throwCursorInvalid(const char* function)
     throwAt(ICursorInvalidException("The cursor is not valid.", 0, IException::recoverable),
             IExceptionLocation(COLLECTIONS_FILE, function, __LINE__));
 }
-}
+} // namespace classlib_detail

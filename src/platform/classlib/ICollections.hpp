@@ -22,12 +22,14 @@ namespace classlib_detail {
 [[noreturn]] void throwPositionInvalid(const char* function);
 [[noreturn]] void throwNotContainsKey(const char* function);
 [[noreturn]] void throwCursorInvalid(const char* function);
-}
+} // namespace classlib_detail
 
-template <class Element>
-class ISortedSet {
+template <class Element> class ISortedSet {
 public:
-    explicit ISortedSet(std::size_t expectedNumber = 100) { elements_.reserve(std::min<std::size_t>(expectedNumber, 1024)); }
+    explicit ISortedSet(std::size_t expectedNumber = 100)
+    {
+        elements_.reserve(std::min<std::size_t>(expectedNumber, 1024));
+    }
     virtual ~ISortedSet() = default;
 
     // Inserts in order; returns false (and changes nothing) when an equal element is present.
@@ -70,10 +72,12 @@ public:
     virtual void invalidate() = 0;
 };
 
-template <class Element, class Key>
-class IKeySortedSet {
+template <class Element, class Key> class IKeySortedSet {
 public:
-    explicit IKeySortedSet(std::size_t expectedNumber = 100) { elements_.reserve(std::min<std::size_t>(expectedNumber, 1024)); }
+    explicit IKeySortedSet(std::size_t expectedNumber = 100)
+    {
+        elements_.reserve(std::min<std::size_t>(expectedNumber, 1024));
+    }
     virtual ~IKeySortedSet() = default;
 
     // Adds a copy; returns false (and changes nothing) when an element with an equal key is present.
@@ -116,12 +120,14 @@ private:
     std::vector<Element> elements_;
 };
 
-template <class Element, class Key>
-class IKeySortedBag {
+template <class Element, class Key> class IKeySortedBag {
     class Cursor;
 
 public:
-    explicit IKeySortedBag(std::size_t expectedNumber = 100) { elements_.reserve(std::min<std::size_t>(expectedNumber, 1024)); }
+    explicit IKeySortedBag(std::size_t expectedNumber = 100)
+    {
+        elements_.reserve(std::min<std::size_t>(expectedNumber, 1024));
+    }
     virtual ~IKeySortedBag() = default;
 
     // Always adds a copy, behind the elements with an equal key.
@@ -157,8 +163,16 @@ private:
     class Cursor : public ICursor {
     public:
         explicit Cursor(const IKeySortedBag& bag) : bag_(bag) {}
-        bool setToFirst() override { index_ = 0; return isValid(); }
-        bool setToNext() override { if (isValid()) ++index_; return isValid(); }
+        bool setToFirst() override
+        {
+            index_ = 0;
+            return isValid();
+        }
+        bool setToNext() override
+        {
+            if (isValid()) ++index_;
+            return isValid();
+        }
         bool isValid() const override { return index_ < bag_.elements_.size(); }
         void invalidate() override { index_ = static_cast<std::size_t>(-1); }
         const IKeySortedBag& bag_;

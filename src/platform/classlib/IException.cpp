@@ -7,14 +7,12 @@
 namespace {
 std::atomic<bool> traceEnabled{false};
 std::mutex traceMutex;
-}
+} // namespace
 
 IExceptionLocation::IExceptionLocation(const char* fileName, const char* functionName,
                                        unsigned long lineNumber)
-    : file_(fileName ? fileName : ""),
-      function_(functionName ? functionName : ""),
-      line_(static_cast<std::uint32_t>(lineNumber)),
-      hasFile_(fileName != nullptr),
+    : file_(fileName ? fileName : ""), function_(functionName ? functionName : ""),
+      line_(static_cast<std::uint32_t>(lineNumber)), hasFile_(fileName != nullptr),
       hasFunction_(functionName != nullptr)
 {
 }
@@ -71,7 +69,8 @@ IException& IException::logExceptionData()
     if (!traceEnabled.load()) return *this;
     std::lock_guard<std::mutex> guard(traceMutex);
     std::cerr << "[exception] " << name() << " id=" << static_cast<long>(static_cast<std::int32_t>(errorId_));
-    for (unsigned long i = 0; i < textCount(); ++i) std::cerr << " | " << text(i);
+    for (unsigned long i = 0; i < textCount(); ++i)
+        std::cerr << " | " << text(i);
     for (const auto& location : locations_) {
         std::cerr << " @ " << (location.functionName() ? location.functionName() : "Unknown") << " "
                   << (location.fileName() ? location.fileName() : "") << ":" << location.lineNumber();
@@ -86,8 +85,14 @@ void IException::terminate()
     std::terminate();
 }
 
-void IException::setTraceEnabled(bool enabled) { traceEnabled.store(enabled); }
-bool IException::isTraceEnabled() { return traceEnabled.load(); }
+void IException::setTraceEnabled(bool enabled)
+{
+    traceEnabled.store(enabled);
+}
+bool IException::isTraceEnabled()
+{
+    return traceEnabled.load();
+}
 
 void rethrowAt(IException& exception, const IExceptionLocation& location)
 {
@@ -117,4 +122,4 @@ void raiseOutOfMemory()
 const struct OutOfMemoryHandlerInstaller {
     OutOfMemoryHandlerInstaller() { std::set_new_handler(raiseOutOfMemory); }
 } outOfMemoryHandlerInstaller;
-}
+} // namespace

@@ -40,8 +40,7 @@ public:
     static constexpr unsigned long maxLocations = 5;
 
     // A null text gives an exception without text; an empty text is one empty text.
-    explicit IException(const char* errorText, unsigned long errorId = 0,
-                        Severity severity = unrecoverable);
+    explicit IException(const char* errorText, unsigned long errorId = 0, Severity severity = unrecoverable);
     IException(const IException&) = default;
     IException& operator=(const IException&) = default;
     virtual ~IException() = default;
@@ -57,7 +56,11 @@ public:
     IException& setErrorId(unsigned long errorId);
 
     Severity severity() const { return severity_; }
-    IException& setSeverity(Severity severity) { severity_ = severity; return *this; }
+    IException& setSeverity(Severity severity)
+    {
+        severity_ = severity;
+        return *this;
+    }
     virtual bool isRecoverable() const { return severity_ == recoverable; }
 
     virtual IException& addLocation(const IExceptionLocation& location);
@@ -82,13 +85,15 @@ private:
     Severity severity_;
 };
 
-#define IEXCLASSDECLARE(child, parent)                                                         \
-    class child : public parent {                                                              \
-    public:                                                                                    \
-        explicit child(const char* errorText, unsigned long errorId = 0,                       \
-                       Severity severity = IException::unrecoverable)                          \
-            : parent(errorText, errorId, severity) {}                                          \
-        const char* name() const override { return #child; }                                   \
+#define IEXCLASSDECLARE(child, parent)                                                                       \
+    class child : public parent {                                                                            \
+    public:                                                                                                  \
+        explicit child(const char* errorText, unsigned long errorId = 0,                                     \
+                       Severity severity = IException::unrecoverable)                                        \
+            : parent(errorText, errorId, severity)                                                           \
+        {                                                                                                    \
+        }                                                                                                    \
+        const char* name() const override { return #child; }                                                 \
     }
 
 IEXCLASSDECLARE(IAccessError, IException);
@@ -113,15 +118,16 @@ class IOutOfMemory : public IResourceExhausted, public std::bad_alloc {
 public:
     explicit IOutOfMemory(const char* errorText, unsigned long errorId = 0,
                           Severity severity = IException::unrecoverable)
-        : IResourceExhausted(errorText, errorId, severity) {}
+        : IResourceExhausted(errorText, errorId, severity)
+    {
+    }
     const char* name() const override { return "IOutOfMemory"; }
     const char* what() const noexcept override { return "IOutOfMemory"; }
 };
 
 // Adds the location, logs the exception data and throws a copy of the exception
 // of its own (static) type. Every throw of the system goes through here.
-template <class E>
-[[noreturn]] void throwAt(E exception, const IExceptionLocation& location)
+template <class E> [[noreturn]] void throwAt(E exception, const IExceptionLocation& location)
 {
     exception.addLocation(location);
     exception.logExceptionData();

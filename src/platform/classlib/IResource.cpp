@@ -35,4 +35,7 @@ IResourceLock::IResourceLock(IResource& resource, long timeout) : resource_(reso
     resource_.lock(timeout);
 }
 
-IResourceLock::~IResourceLock() { resource_.unlock(); }
+IResourceLock::~IResourceLock()
+{
+    resource_.unlock();
+}

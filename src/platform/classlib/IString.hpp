@@ -31,13 +31,35 @@ public:
     const std::string& str() const { return text_; }
     std::string& str() { return text_; }
 
-    IString& operator+=(const IString& other) { text_ += other.text_; return *this; }
-    IString& operator+=(const char* other) { if (other) text_ += other; return *this; }
-    IString& operator+=(char c) { text_ += c; return *this; }
+    IString& operator+=(const IString& other)
+    {
+        text_ += other.text_;
+        return *this;
+    }
+    IString& operator+=(const char* other)
+    {
+        if (other) text_ += other;
+        return *this;
+    }
+    IString& operator+=(char c)
+    {
+        text_ += c;
+        return *this;
+    }
 
     friend IString operator+(const IString& a, const IString& b) { return IString(a.text_ + b.text_); }
-    friend IString operator+(const IString& a, const char* b) { IString r(a); r += b; return r; }
-    friend IString operator+(const char* a, const IString& b) { IString r(a); r += b; return r; }
+    friend IString operator+(const IString& a, const char* b)
+    {
+        IString r(a);
+        r += b;
+        return r;
+    }
+    friend IString operator+(const char* a, const IString& b)
+    {
+        IString r(a);
+        r += b;
+        return r;
+    }
 
     friend bool operator==(const IString& a, const IString& b) { return a.text_ == b.text_; }
     friend bool operator!=(const IString& a, const IString& b) { return a.text_ != b.text_; }

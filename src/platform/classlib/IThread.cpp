@@ -37,9 +37,12 @@ void threadMain(std::shared_ptr<IThreadFn> function, bool autoInitGUI)
     --running;
     registryChanged.notify_all();
 }
-}
+} // namespace
 
-IThread::IThread(const IReference<IThreadFn>& function, bool autoInitGUI) { start(function, autoInitGUI); }
+IThread::IThread(const IReference<IThreadFn>& function, bool autoInitGUI)
+{
+    start(function, autoInitGUI);
+}
 
 void IThread::start(const IReference<IThreadFn>& function, bool autoInitGUI)
 {

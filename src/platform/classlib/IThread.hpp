@@ -16,8 +16,7 @@ public:
 };
 
 // Calls a member function of an object on the new thread.
-template <class T>
-class IThreadMemberFn : public IThreadFn {
+template <class T> class IThreadMemberFn : public IThreadFn {
 public:
     IThreadMemberFn(T& object, void (T::*function)()) : object_(object), function_(function) {}
     void run() override { (object_.*function_)(); }
@@ -28,8 +27,7 @@ private:
 };
 
 // Shared ownership of a reference-counted object.
-template <class T>
-class IReference {
+template <class T> class IReference {
 public:
     IReference() = default;
     explicit IReference(T* object) : object_(object) {}

@@ -379,8 +379,8 @@ void endWorkerWindowCalls()
         if (isGuiThread())
             closeThenFinish(state);
         else if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [state, closeThenFinish] { closeThenFinish(state); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [state, closeThenFinish] { closeThenFinish(state); }, Qt::QueuedConnection);
         else
             finishState(state, state->cancelResult, nullptr);
     }
