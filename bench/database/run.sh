@@ -3,8 +3,9 @@
 # Times CLIDatabase::runQueryToFile writing a 1,000,000-row result (integer, varchar(20),
 # integer, real, varchar(40)) into a results file, from SQLite and from PostgreSQL, beside
 # the engines' own shells writing the same query to a file (sqlite3 -column, psql), in the
-# same run. Each runs five times, in turn with its shell, and the best time counts. Prints the times, the
-# ratios (ours / shell; the goal is at most 1.0) and the peak memory of each program.
+# same run. Each runs five times (RUNS=n changes that), in turn with its shell, and the best
+# time counts: on a shared machine single runs vary by a third. Prints the times, the ratios
+# (ours / shell; the goal is at most 1.0) and the peak memory of each program.
 # A PostgreSQL server of its own is started under BUILD-DIR/bench-database/pg and stopped
 # at the end. ROWS=n changes the row count. The SQLite data source reads rows as they are
 # fetched (StepAPI=1); the PostgreSQL one streams through a cursor (UseDeclareFetch=1) of
@@ -14,6 +15,11 @@ build=${1:-build}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$build" && pwd)
 rows=${ROWS:-1000000}
+runs=${RUNS:-5}
+if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
+    echo "run.sh: RUNS must be a positive whole number" >&2
+    exit 2
+fi
 bench="$build/bench/database/database_bench"
 work="$build/bench-database"
 if [ ! -x "$bench" ]; then
@@ -65,11 +71,11 @@ timed() {
     fi
 }
 
-# Runs two commands in turn, five times each, so both meet the same load on the machine;
+# Runs two commands in turn, RUNS times each, so both meet the same load on the machine;
 # prints the best run of each ("seconds kilobytes"), the first on line 1, the second on line 2.
-best_of_five_each() {
+best_of_runs_each() {
     local ours=$1 shell=$2 bestOurs="" bestShell="" line i
-    for i in 1 2 3 4 5; do
+    for ((i = 0; i < runs; ++i)); do
         line=$(timed sh -c "$ours")
         if [ -z "$bestOurs" ] || awk "BEGIN { exit !(${line% *} < ${bestOurs% *}) }"; then bestOurs=$line; fi
         line=$(timed sh -c "$shell")
@@ -79,9 +85,9 @@ best_of_five_each() {
     echo "$bestShell"
 }
 
-mapfile -t sqlite_times < <(best_of_five_each "'$bench' BENCHSQL '$query' '$work/ours-sqlite.txt' >/dev/null" \
+mapfile -t sqlite_times < <(best_of_runs_each "'$bench' BENCHSQL '$query' '$work/ours-sqlite.txt' >/dev/null" \
     "sqlite3 -column '$work/big.db' '$query' > '$work/shell-sqlite.txt'")
-mapfile -t pg_times < <(best_of_five_each "'$bench' PGTEST '$query' '$work/ours-pg.txt' >/dev/null" \
+mapfile -t pg_times < <(best_of_runs_each "'$bench' PGTEST '$query' '$work/ours-pg.txt' >/dev/null" \
     "psql -X -P pager=off -c '$query' -o '$work/shell-pg.txt'")
 ours_sqlite=${sqlite_times[0]}
 shell_sqlite=${sqlite_times[1]}
@@ -96,6 +102,6 @@ report() {
                n, o, ob / 1e6, om / 1024, s, sb / 1e6, sm / 1024, o / s }'
 }
 echo
-echo "$rows rows: runQueryToFile against the engine's own shell (best of five)"
+echo "$rows rows: runQueryToFile against the engine's own shell (best of $runs)"
 report SQLite "$ours_sqlite" "$shell_sqlite" "$work/ours-sqlite.txt" "$work/shell-sqlite.txt"
 report PostgreSQL "$ours_pg" "$shell_pg" "$work/ours-pg.txt" "$work/shell-pg.txt"

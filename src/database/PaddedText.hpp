@@ -62,8 +62,7 @@ public:
         std::size_t characters = 0;
         if (length < width) {
             // A value this short is whole: count its characters, not its bytes.
-            for (std::size_t i = 0; i < length; ++i)
-                characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+            characters = utf8::countLeads(text, length);
         } else {
             bytes = utf8::prefix(text, length, width - 1, characters);
         }

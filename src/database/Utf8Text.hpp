@@ -3,7 +3,10 @@
 // file, which count characters, not bytes. A stray continuation byte counts as one
 // character of its own. Pure functions: any thread.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace utf8 {
 
@@ -47,6 +50,30 @@ inline std::size_t count(const char* text, std::size_t length)
         ++n;
     }
     return n;
+}
+
+// Characters in the length bytes at text when they hold whole characters: every byte
+// but a continuation byte (10xxxxxx) starts one. Looks at eight bytes at a time, since
+// the results file counts the characters of every value it writes.
+inline std::size_t countLeads(const char* text, std::size_t length)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    // In each byte, bit 7 set and bit 6 clear marks a continuation byte.
+    const auto continuations = [](std::uint64_t word) {
+        return static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
+    };
+    std::size_t i = 0, n = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        if (word & highBits) n += continuations(word);
+    }
+    if (i < length) {
+        std::uint64_t word = 0; // the bytes past the end stay zero: no continuation
+        std::memcpy(&word, text + i, length - i);
+        if (word & highBits) n += continuations(word);
+    }
+    return length - n;
 }
 
 } // namespace utf8

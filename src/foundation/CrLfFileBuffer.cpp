@@ -133,21 +133,24 @@ bool CrLfFileBuffer::flushPutArea()
         if (!text_) {
             ok = writeAll(begin, static_cast<std::size_t>(end - begin));
         } else {
-            // Runs between line feeds are copied whole; each line feed becomes CR LF.
-            staging_.clear();
-            staging_.reserve(static_cast<std::size_t>(end - begin) * 2);
+            // Runs between line feeds are copied whole; each line feed becomes CR LF. The
+            // staging area, twice the characters, holds the worst case (all line feeds).
+            const std::size_t characters = static_cast<std::size_t>(end - begin);
+            if (staging_.size() < 2 * characters) staging_.resize(2 * characters);
+            char* out = staging_.data();
             const char* run = begin;
             while (run < end) {
                 const char* lineFeed =
                     static_cast<const char*>(std::memchr(run, '\n', static_cast<std::size_t>(end - run)));
                 const char* runEnd = lineFeed ? lineFeed : end;
-                staging_.insert(staging_.end(), run, runEnd);
+                std::memcpy(out, run, static_cast<std::size_t>(runEnd - run));
+                out += runEnd - run;
                 if (!lineFeed) break;
-                staging_.push_back('\r');
-                staging_.push_back('\n');
+                *out++ = '\r';
+                *out++ = '\n';
                 run = lineFeed + 1;
             }
-            ok = writeAll(staging_.data(), staging_.size());
+            ok = writeAll(staging_.data(), static_cast<std::size_t>(out - staging_.data()));
         }
     }
     // What the file refused is dropped; the failure is kept for the final check.
