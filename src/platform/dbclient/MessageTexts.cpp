@@ -39,7 +39,7 @@ const ClassText classTexts[] = {
     {"23", "Integrity constraint violation."},
     {"24", "Invalid cursor state."},
     {"25", "Invalid transaction state."},
-    {"28", "Invalid authorization specification."},
+    {"28", "Invalid authorization: the user or password was refused."},
     {"34", "Invalid cursor name."},
     {"3D", "Invalid catalog name."},
     {"3F", "Invalid schema name."},
