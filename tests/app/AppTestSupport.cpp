@@ -194,6 +194,7 @@ MessageBoxAnswerer::MessageBoxAnswerer() : state_(std::make_shared<State>())
         record.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             record.buttons << button->text();
+        record.pleaseWaitShown = visibleWindowTitled(QStringLiteral("Please Wait")) != nullptr;
         state->boxes.push_back(record);
         QTest::keyClick(box, Qt::Key_Return);
     });

@@ -89,6 +89,7 @@ struct BoxRecord {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    bool pleaseWaitShown = false; // the "Please Wait" dialog was on the screen behind the box
 };
 
 // Answers every message box that opens while it lives, in whatever event loop runs

@@ -46,6 +46,7 @@ TEST_F(ConnectDirectoryTest, AFailingDirectoryScanShowsItsReportAndChangesNothin
     EXPECT_TRUE(box.text.startsWith("Exception Type : ClientError, Error ID = -1038"))
         << box.text.toStdString();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(box.pleaseWaitShown); // hidden before the report is shown
     EXPECT_EQ(apptest::databaseListDialog(), nullptr);
     EXPECT_FALSE(query().pleaseWait().isVisible());
     EXPECT_FALSE(query().menuBar().isItemEnabled(MI_RUNQUERY));

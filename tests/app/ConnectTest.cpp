@@ -150,10 +150,12 @@ TEST_F(ConnectTest, FailedConnectDisconnectsAndKeepsTheLastTitle)
         << report.text.toStdString();
     EXPECT_EQ(report.title, "");
     EXPECT_EQ(report.icon, QMessageBox::Critical);
+    EXPECT_FALSE(report.pleaseWaitShown); // hidden before the report is shown
     const apptest::BoxRecord& message = boxes_->boxes()[1];
     EXPECT_EQ(message.text, "Could not connect to Database : BROKEN");
     EXPECT_EQ(message.title, connectedTitle);
     EXPECT_EQ(message.icon, QMessageBox::Information);
+    EXPECT_FALSE(message.pleaseWaitShown);
 
     EXPECT_FALSE(database_->isConnected());
     EXPECT_EQ(query().titleText().str(), connectedTitle.toStdString());

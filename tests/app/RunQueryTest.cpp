@@ -138,6 +138,7 @@ TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
     EXPECT_TRUE(box.text.contains("QRESULTS.TXT"));
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(box.pleaseWaitShown); // hidden before the report is shown
     EXPECT_FALSE(query().pleaseWait().isVisible());
     EXPECT_FALSE(results().isVisible());
     EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
