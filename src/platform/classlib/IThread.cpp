@@ -114,11 +114,15 @@ void ICurrentThread::reportUncaught(std::exception_ptr error)
         std::lock_guard<std::mutex> guard(hookMutex);
         handler = uncaughtHandler;
     }
-    if (handler) {
+    if (handler)
         handler(error);
-        return;
-    }
-    // No handler: say what happened instead of letting it end the process.
+    else
+        reportUncaughtOnErrorStream(error);
+}
+
+void ICurrentThread::reportUncaughtOnErrorStream(std::exception_ptr error)
+{
+    // Say what happened instead of letting it end the process.
     try {
         std::rethrow_exception(error);
     } catch (const IException& e) {

@@ -66,4 +66,6 @@ public:
     // [thread-safe] A handler for an exception that escaped a thread function.
     static void setUncaughtHandler(std::function<void(std::exception_ptr)> handler);
     static void reportUncaught(std::exception_ptr error);
+    // [thread-safe] The default report: one line on the standard error stream.
+    static void reportUncaughtOnErrorStream(std::exception_ptr error);
 };

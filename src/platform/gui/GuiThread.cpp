@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <condition_variable>
-#include <iostream>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -118,16 +117,15 @@ void closeSessionWindow(const std::shared_ptr<ModalSession::State>& state)
 // end quietly; any other is reported as the class library does by default.
 void reportUncaughtThreadException(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const IException& e) {
-        if (acceptsWorkerWindowCalls())
-            std::cerr << "A thread ended with the exception " << e.name() << std::endl;
-    } catch (const std::exception& e) {
-        std::cerr << "A thread ended with the exception " << e.what() << std::endl;
-    } catch (...) {
-        std::cerr << "A thread ended with an unknown exception" << std::endl;
+    if (!acceptsWorkerWindowCalls()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const IException&) {
+            return;
+        } catch (...) {
+        }
     }
+    ICurrentThread::reportUncaughtOnErrorStream(error);
 }
 
 } // namespace
