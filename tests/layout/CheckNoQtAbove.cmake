@@ -1,0 +1,38 @@
+# cmake -DCOMPILE_COMMANDS=<build>/compile_commands.json -DSOURCE_DIR=<source> -P CheckNoQtAbove.cmake
+#
+# The window layer links Qt privately, so the subsystems above it and the layers beside
+# it compile without Qt's include paths: an accidental #include <Q...> there fails to
+# build. This check reads the compile database and fails if any of those sources is
+# compiled with a Qt include path, which is how linking Qt publicly would show.
+file(READ "${COMPILE_COMMANDS}" database)
+string(JSON count LENGTH "${database}")
+set(guarded src/app src/database src/foundation src/platform/classlib src/platform/dbclient)
+set(checked 0)
+set(offending "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON file GET "${database}" ${i} file)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    set(is_guarded FALSE)
+    foreach(folder IN LISTS guarded)
+        if(relative MATCHES "^${folder}/")
+            set(is_guarded TRUE)
+        endif()
+    endforeach()
+    if(NOT is_guarded)
+        continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    string(JSON command GET "${database}" ${i} command)
+    if(command MATCHES "[Qq]t6|QtCore|QtWidgets|QtGui")
+        list(APPEND offending "${relative}")
+    endif()
+endforeach()
+if(checked EQUAL 0)
+    message(FATAL_ERROR "no source of ${guarded} found in ${COMPILE_COMMANDS}")
+endif()
+if(offending)
+    list(JOIN offending "\n  " shown)
+    message(FATAL_ERROR "compiled with Qt's include paths:\n  ${shown}")
+endif()
+message(STATUS "${checked} sources compile without Qt's include paths")
