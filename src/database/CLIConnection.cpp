@@ -5,34 +5,27 @@
 
 namespace {
 constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLICONN";
-
-const cli::SQLCHAR* text(const char* s)
-{
-    return reinterpret_cast<const cli::SQLCHAR*>(s);
-}
 } // namespace
 
 CLIConnection::CLIConnection(const char* databaseName, const char* userId, const char* password)
-    : DatabaseConnection(databaseName, userId, password), hdbc_(nullptr), henv_(nullptr)
+    : DatabaseConnection(databaseName, userId, password)
 {
-    if (cli::SQLAllocEnv(&henv_) == cli::SQL_SUCCESS) return;
+    if (environment_.allocate() == cli::SQL_SUCCESS) return;
     // Success with information counts as failure too; the diagnostics come before the free.
-    CLIErrorInfo info(henv_, nullptr, nullptr);
-    if (henv_) cli::SQLFreeEnv(henv_);
-    henv_ = nullptr;
+    CLIErrorInfo info(environment_.get(), nullptr, nullptr);
+    environment_.free();
     throwCLIFailure("", info, sourceFile, "CLIConnection::CLIConnection(const char*,const char*,const char*)",
                     55);
 }
 
 CLIConnection::~CLIConnection()
 {
-    if (!henv_) return;
+    if (!environment_.get()) return;
     try {
         disconnect();
     } catch (...) {
-        // A destructor never throws; the environment is freed all the same.
+        // A destructor never throws; the owners free the handles all the same.
     }
-    cli::SQLFreeEnv(henv_);
 }
 
 int CLIConnection::connect()
@@ -42,23 +35,16 @@ int CLIConnection::connect()
     IResourceLock lock(lockResource());
     disconnect();
 
-    if (cli::SQLAllocConnect(henv_, &hdbc_) != cli::SQL_SUCCESS) {
-        CLIErrorInfo info(henv_, nullptr, nullptr);
+    if (connection_.allocate(environment_.get()) != cli::SQL_SUCCESS) {
+        CLIErrorInfo info(environment_.get(), nullptr, nullptr);
         // A handle allocated with information is ours to free; none stays behind.
-        if (hdbc_) cli::SQLFreeConnect(hdbc_);
-        hdbc_ = nullptr;
+        connection_.free();
         throwCLIFailure("Cannot Allocate CLI Connection ", info, sourceFile, "CLIConnection::connect()", 128);
     }
 
-    const char* pw = password();
-    const char* user = userId();
-    const char* name = databaseName();
-    if (cli::SQLConnect(hdbc_, text(name), cli::SQL_NTS, text(user), cli::SQL_NTS, text(pw), cli::SQL_NTS) !=
-        cli::SQL_SUCCESS) {
-        CLIErrorInfo info(henv_, hdbc_, nullptr);
-        cli::SQLDisconnect(hdbc_);
-        cli::SQLFreeConnect(hdbc_);
-        hdbc_ = nullptr;
+    if (connection_.connect(databaseName(), userId(), password()) != cli::SQL_SUCCESS) {
+        CLIErrorInfo info(environment_.get(), connection_.get(), nullptr);
+        connection_.free();
         throwCLIFailure(IString("Cannot Connect CLI Connection ") + databaseName() + "  ", info, sourceFile,
                         "CLIConnection::connect()", 166);
     }
@@ -69,20 +55,16 @@ int CLIConnection::connect()
 int CLIConnection::disconnect()
 {
     IResourceLock lock(lockResource());
-    int result = 0;
-    if (isConnected() && hdbc_) {
-        cli::SQLDisconnect(hdbc_);
-        result = cli::SQLFreeConnect(hdbc_);
-        hdbc_ = nullptr; // a freed handle is never used again
-    }
+    // Only a connect leaves a handle behind, so there is one exactly while connected.
+    const int result = connection_.free();
     setConnected(0);
     return result;
 }
 
 int CLIConnection::commit()
 {
-    if (cli::SQLTransact(henv_, hdbc_, cli::SQL_COMMIT) != cli::SQL_SUCCESS) {
-        CLIErrorInfo info(henv_, hdbc_, nullptr);
+    if (cli::SQLTransact(henv(), hdbc(), cli::SQL_COMMIT) != cli::SQL_SUCCESS) {
+        CLIErrorInfo info(henv(), hdbc(), nullptr);
         throwCLIFailure("Can't Commit Current Transaction  ", info, sourceFile, "CLIConnection::commit()",
                         95);
     }
@@ -91,8 +73,8 @@ int CLIConnection::commit()
 
 int CLIConnection::rollback()
 {
-    if (cli::SQLTransact(henv_, hdbc_, cli::SQL_ROLLBACK) != cli::SQL_SUCCESS) {
-        CLIErrorInfo info(henv_, hdbc_, nullptr);
+    if (cli::SQLTransact(henv(), hdbc(), cli::SQL_ROLLBACK) != cli::SQL_SUCCESS) {
+        CLIErrorInfo info(henv(), hdbc(), nullptr);
         throwCLIFailure("Can't RollBack Current Transaction  ", info, sourceFile, "CLIConnection::rollback()",
                         233);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The connection on the SQL Call Level Interface: one environment handle, allocated by
 // the constructor and freed by the destructor, and one connection handle per connect.
-// The object owns both handles, so it cannot be copied.
+// Both are held in owners that free them once (CLIHandles.hpp), so the object cannot be
+// copied.
 //
 // Threads: constructed and destroyed on the main thread; connect, disconnect and the
 // accessors of DatabaseConnection may be called from any thread and take the lock.
@@ -13,6 +14,7 @@
 // Failures are thrown as IAccessError with the failed step's text, "SQLState :  ", the
 // SQLSTATE, two blanks and the message, and the native error code as error id.
 
+#include "CLIHandles.hpp"
 #include "CallLevelInterface.hpp"
 #include "DatabaseConnection.hpp"
 
@@ -35,10 +37,11 @@ public:
     int rollback() override;
 
     // The connection handle; null while the object is not connected.
-    cli::SQLHDBC hdbc() const { return hdbc_; }
-    cli::SQLHENV henv() const { return henv_; }
+    cli::SQLHDBC hdbc() const { return connection_.get(); }
+    cli::SQLHENV henv() const { return environment_.get(); }
 
 private:
-    cli::SQLHDBC hdbc_;
-    cli::SQLHENV henv_;
+    // Declared first so that it is freed last, after the connection on it.
+    CLIEnvironmentHandle environment_;
+    CLIConnectionHandle connection_;
 };
