@@ -2,7 +2,8 @@
 # Installs the Debian packages the project needs, only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev libgmock-dev qt6-base-dev unixodbc unixodbc-dev
-          libsqliteodbc sqlite3 postgresql odbc-postgresql time)
+          libsqliteodbc sqlite3 postgresql odbc-postgresql time
+          libxcb1-dev pkg-config xvfb openbox)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# screenshot-app.sh [BUILD_DIR] [OUT_DIR]
+# screenshot-app.sh [--window-manager] [BUILD_DIR] [OUT_DIR]
 #
 # A person's look at the tool (not a test): starts it on a virtual X display (Xvfb) on
 # the sample database, types a query, connects through the database list dialog
@@ -9,10 +9,17 @@
 #   OUT_DIR/screen.png     the whole screen with both windows
 #   OUT_DIR/query.png      the query window
 #   OUT_DIR/results.png    the results window
-# Then F3 closes the tool. Installs xvfb, xdotool and imagemagick when they are missing
-# (as root). OUT_DIR defaults to .run/screenshots.
+# Then F3 closes the tool. With --window-manager the display runs openbox, so the
+# screenshots show the frames' title bars as a desktop would, and the script prints
+# where each frame lies. Installs xvfb, xdotool, imagemagick (and openbox) when they
+# are missing (as root). OUT_DIR defaults to .run/screenshots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+window_manager=
+if [ "${1:-}" = "--window-manager" ]; then
+    window_manager=openbox
+    shift
+fi
 build=${1:-build}
 case "$build" in
     /*) ;;
@@ -30,6 +37,7 @@ missing=()
 command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
 command -v xdotool >/dev/null 2>&1 || missing+=(xdotool)
 [ -x /usr/bin/import ] || missing+=(imagemagick)
+[ -z "$window_manager" ] || command -v openbox >/dev/null 2>&1 || missing+=(openbox)
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "missing: ${missing[*]} (run as root to install them)" >&2
@@ -48,8 +56,10 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x960x24 -nolisten tcp >"$run_dir/xvfb.log" 2>&1 &
 xvfb=$!
 tool_pid=
+wm_pid=
 cleanup() {
     [ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$run_dir"
@@ -60,6 +70,21 @@ for _ in $(seq 1 50); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1
 done
+if [ -n "$window_manager" ]; then
+    openbox --sm-disable >"$run_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+fi
+
+# Prints where a frame's title bar and client area lie on the screen.
+frame_position() {
+    local name=$1 id=$2 x y dx dy
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    dx=$(xwininfo -id "$id" | awk '/Relative upper-left X/ {print $4}')
+    dy=$(xwininfo -id "$id" | awk '/Relative upper-left Y/ {print $4}')
+    echo "$name: frame at ($((x - dx)),$((y - dy))), client area at ($x,$y)"
+}
 
 # Waits for a window whose title matches and prints its id.
 window() {
@@ -109,6 +134,10 @@ sleep 1
 import -window root "$out/screen.png"
 import -window "$query" "$out/query.png"
 import -window "$results" "$out/results.png"
+if [ -n "$window_manager" ]; then
+    frame_position "query window" "$query"
+    frame_position "results window" "$results"
+fi
 
 focus "$results"
 xdotool key F3

@@ -101,6 +101,23 @@ TEST_F(MenuTest, EnableDisableCheckAndUncheckChangeTheItems)
     EXPECT_EQ(qt::actionsOf(*menu, SC_CLOSE).size(), 2);
 }
 
+TEST_F(MenuTest, AnItemLooksTheSameInTheSameStateHoweverItGotThere)
+{
+    // Checked twice over: unchecked again, it draws no check box, as at the start.
+    ASSERT_FALSE(action(cmdOpen)->isCheckable());
+    menu->checkItem(cmdOpen);
+    EXPECT_TRUE(action(cmdOpen)->isCheckable());
+    menu->uncheckItem(cmdOpen);
+    EXPECT_FALSE(action(cmdOpen)->isCheckable());
+    EXPECT_FALSE(action(cmdOpen)->isChecked());
+    // An item checked by its template looks, once unchecked, like one never checked.
+    menu->uncheckItem(cmdChecked);
+    EXPECT_FALSE(action(cmdChecked)->isCheckable());
+    menu->checkItem(cmdChecked);
+    EXPECT_TRUE(action(cmdChecked)->isCheckable());
+    EXPECT_TRUE(action(cmdChecked)->isChecked());
+}
+
 TEST_F(MenuTest, UnknownItemIsAnError)
 {
     EXPECT_THROW(menu->enableItem(999), IInvalidParameter);

@@ -52,7 +52,7 @@ void buildFromFrameResources(IFrameWindow* self, IWindowData& data, const IResou
     data.id = id.id();
     if (title) widget->setWindowTitle(qt::toQString(title));
     IRectangle place = rectangle.isEmpty() ? IFrameWindow::nextShellRect() : rectangle;
-    widget->setGeometry(qt::toQRect(place, widget));
+    qt::place(widget, place);
     if (!style.contains(IFrameWindow::sizingBorder)) widget->setFixedSize(widget->size());
     if (style.contains(IFrameWindow::accelerator)) {
         // A frame without a table of its id simply has no accelerators.
@@ -326,6 +326,12 @@ unsigned long IFrameWindow::result() const
 
 IFrameWindow& IFrameWindow::setFocus()
 {
+    // A frame that takes the keyboard comes to the top as well: typing must never go
+    // into a window that another one covers.
+    gui::onGuiThread([&] {
+        QWidget* widget = IWindowData::of(*this).requireWidget();
+        if (widget->isWindow() && widget->isVisible()) widget->raise();
+    });
     IWindow::setFocus();
     return *this;
 }

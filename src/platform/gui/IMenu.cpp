@@ -96,7 +96,9 @@ IMenu& IMenu::checkItem(unsigned long itemId, bool check)
         for (auto* item : data_->itemsWithId(itemId)) {
             item->checked = check;
             if (!item->action) continue;
-            if (check) item->action->setCheckable(true);
+            // An unchecked item is not checkable, so it draws no empty box and looks
+            // as it did before it was first checked.
+            item->action->setCheckable(check);
             item->action->setChecked(check);
         }
     });

@@ -361,7 +361,7 @@ IWindow& IWindow::moveSizeTo(const IRectangle& rectangle)
 {
     gui::onGuiThread([&] {
         QWidget* widget = data_->requireWidget();
-        widget->setGeometry(qt::toQRect(rectangle, widget));
+        qt::place(widget, rectangle);
     });
     return *this;
 }
@@ -443,6 +443,6 @@ void adoptNewControl(IWindow* control, QWidget* widget, unsigned long id, IWindo
     data.parent = parent;
     data.owner = owner;
     widget->setProperty("windowId", static_cast<qulonglong>(id));
-    if (!rectangle.isEmpty()) widget->setGeometry(qt::toQRect(rectangle, widget));
+    if (!rectangle.isEmpty()) qt::place(widget, rectangle);
     data.setWidget(widget, true, extraMouseSources);
 }

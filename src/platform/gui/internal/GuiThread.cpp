@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "EmptyTitles.hpp"
 #include "IException.hpp"
 #include "IThread.hpp"
 
@@ -151,6 +152,12 @@ void ensureApplication()
         ICurrentThread::setUncaughtHandler(reportUncaughtThreadException);
         // Frames end the loop themselves (ICurrentApplication::run).
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        // The filter it installs belongs to the GUI thread.
+        if (isGuiThread())
+            keepEmptyTitlesEmpty();
+        else
+            QMetaObject::invokeMethod(
+                qApp, [] { keepEmptyTitlesEmpty(); }, Qt::QueuedConnection);
     });
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throwAt(IInvalidRequest("The application has no window system"), IEXCEPTION_LOCATION());

@@ -68,7 +68,9 @@ IFont fontOfWidget(const QWidget* widget)
 
 IRectangle toRectangle(const QWidget* widget)
 {
-    QRect g = widget->geometry();
+    // A window's pos() is where its frame lies, which the window manager may put
+    // a title bar's height above the client area.
+    QRect g = widget->isWindow() ? QRect(widget->pos(), widget->size()) : widget->geometry();
     int height = parentHeight(widget);
     return IRectangle(g.x(), height - g.y() - g.height(), g.x() + g.width(), height - g.y());
 }
@@ -78,6 +80,19 @@ QRect toQRect(const IRectangle& rectangle, const QWidget* widget)
     int height = parentHeight(widget);
     return QRect(static_cast<int>(rectangle.minX()), static_cast<int>(height - rectangle.maxY()),
                  static_cast<int>(rectangle.width()), static_cast<int>(rectangle.height()));
+}
+
+void place(QWidget* widget, const IRectangle& rectangle)
+{
+    QRect target = toQRect(rectangle, widget);
+    if (!widget->isWindow()) {
+        widget->setGeometry(target);
+        return;
+    }
+    // Moving a window places its frame, so the title bar stays on the screen;
+    // setGeometry would place the client area there instead.
+    widget->resize(target.size());
+    widget->move(target.topLeft());
 }
 
 QWidget* widgetOf(const IWindow& window)

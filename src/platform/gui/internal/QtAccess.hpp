@@ -35,8 +35,11 @@ IFont fontOfWidget(const QWidget* widget);
 
 // Geometry in the parent's coordinates (the screen's for top-level windows), with
 // the origin at the lower left.
+// A window's rectangle has the position of its whole frame, decorations included,
+// and the size of its client area; a control's is its geometry in its parent.
 IRectangle toRectangle(const QWidget* widget);
 QRect toQRect(const IRectangle& rectangle, const QWidget* widget);
+void place(QWidget* widget, const IRectangle& rectangle);
 
 // The window's widget, or null when it has none (any more).
 QWidget* widgetOf(const IWindow& window);

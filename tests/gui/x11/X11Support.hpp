@@ -1,0 +1,53 @@
+// Test support for frames on a real X server: the test main starts Xvfb for its
+// process (and openbox, for the tests that need a window manager), and XView reads
+// the server's state through a connection of the test's own.
+#pragma once
+
+#include <QPoint>
+
+#include <xcb/xcb.h>
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class IWindow;
+
+namespace x11test {
+
+// The display this process's X server has, or empty when none could be started.
+extern std::string display;
+
+// Starts the X server (and, with a window manager, openbox on it), runs the tests
+// on Qt's X11 platform, then ends what it started. Without Xvfb the tests skip.
+int runTests(int argc, char** argv, bool withWindowManager);
+
+// The X window of a frame or control.
+xcb_window_t xWindowOf(const IWindow& window);
+
+class XView {
+public:
+    XView();
+    ~XView();
+    XView(const XView&) = delete;
+    XView& operator=(const XView&) = delete;
+
+    xcb_window_t root() const { return root_; }
+    xcb_atom_t atom(const char* name);
+    // The property's bytes, or nothing when the window has no such property.
+    std::unique_ptr<std::string> property(xcb_window_t window, const char* name);
+    // The windows directly below that window, bottom of the stack first.
+    std::vector<xcb_window_t> children(xcb_window_t window, xcb_window_t* parent = nullptr);
+    // The window's ancestor that is a child of the root: a window manager's frame.
+    xcb_window_t topLevelOf(xcb_window_t window);
+    // Where the window's upper left corner lies on the screen.
+    QPoint screenPosition(xcb_window_t window);
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+};
+
+} // namespace x11test
