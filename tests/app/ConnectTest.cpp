@@ -1,9 +1,10 @@
 // Connect (Ctrl+C) through the database list dialog against the SQLite sample: OK with
-// Enter, a double click, Cancel, an empty directory, a connect that fails; and Run Query
-// (F10) before any connect.
+// Enter, a double click, Cancel, an empty and an unreadable directory, a connect that
+// fails; and Run Query (F10) before any connect.
 #include <QListWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "IThread.hpp"
 #include "OdbcTestFiles.hpp"
@@ -124,6 +125,34 @@ TEST_F(ConnectTest, EmptyDirectoryShowsTheReportInsteadOfTheDialog)
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_EQ(apptest::databaseListDialog(), nullptr);
+    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    expectUnchanged();
+}
+
+TEST_F(ConnectTest, AnUnreadableDataSourceFileShowsTheDirectoryFailure)
+{
+    // A folder in place of the user data source file, which root cannot read either.
+    const std::filesystem::path file = OdbcTestFiles::instance().userFile();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    struct Removal {
+        std::filesystem::path folder;
+        ~Removal() { std::filesystem::remove(folder); }
+    } removal{file};
+
+    apptest::pressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(boxes_->waitForCount(1));
+    ASSERT_TRUE(waitForWorkers());
+    const apptest::BoxRecord& box = boxes_->boxes()[0];
+    EXPECT_TRUE(box.text.startsWith("Exception Type : ClientError, Error ID = -1040 SQL1040N  "))
+        << box.text.toStdString();
+    const QString text = QString(box.text).replace('\n', ' ');
+    EXPECT_TRUE(text.contains("The ODBC data source file \"" + QString::fromStdString(file.string()) +
+                              "\" cannot be read: Is a directory."))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(box.pleaseWaitShown);
     EXPECT_EQ(apptest::databaseListDialog(), nullptr);
     EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
     expectUnchanged();

@@ -30,12 +30,12 @@ protected:
 TEST_F(DirectoryFailures, TheExampleEntryGivesItsLine)
 {
     cli_double::setDirectory(
-        {makeEntry("SAMPLE", "SAMPLE", "", "", "C:", "SQL00001", "DB2/2 LOCAL DATABASE")});
+        {makeEntry("SAMPLE", "SAMPLE", "", "", "C:", "SQL00001", "SAMPLE DATABASE TYPE")});
     SortedIStrings lines;
     CLIDatabase database(nullptr, nullptr, nullptr);
     EXPECT_EQ(0, database.getDatabaseList(lines));
     ASSERT_EQ(1u, lines.numberOfElements());
-    EXPECT_EQ("SAMPLE   SAMPLE   " + std::string(31 + 9, ' ') + "C: SQL00001 DB2/2 LOCAL DATABASE ",
+    EXPECT_EQ("SAMPLE   SAMPLE   " + std::string(31 + 9, ' ') + "C: SQL00001 SAMPLE DATABASE TYPE ",
               lines.elementAtPosition(1).str());
 }
 

@@ -1,8 +1,12 @@
-// The database list read from real data source files: missing and filled directories,
-// the order and uniqueness of the lines, and the bare names.
+// The database list read from real data source files: missing, filled and unreadable
+// directories, the order and uniqueness of the lines, and the bare names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "CLIDatabase.hpp"
+#include "ClientError.hpp"
 #include "DatabaseDirectory.hpp"
 #include "OdbcTestFiles.hpp"
 #include "SortedIStrings.hpp"
@@ -30,6 +34,29 @@ TEST_F(DirectoryList, AMissingDirectoryGivesMinus1031AndNoLines)
     EXPECT_EQ(0u, lines.numberOfElements());
     KeySortedDBInfo set;
     EXPECT_EQ(-1031, getAllDatabases(set));
+}
+
+TEST_F(DirectoryList, AFileThatCannotBeReadIsTheFailureOfTheOpen)
+{
+    // A folder where the user file should be: root cannot read that either.
+    files.writeSystem(source("SYSTEM"));
+    std::filesystem::create_directory(files.userFile());
+    SortedIStrings lines("kept");
+    try {
+        database.getDatabaseList(lines);
+        ADD_FAILURE() << "no exception";
+    } catch (ClientError& error) {
+        EXPECT_EQ(static_cast<std::uint32_t>(-1040), error.errorId());
+        std::string text = error.text();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        EXPECT_EQ("SQL1040N  The ODBC data source file \"" + files.userFile().string() +
+                      "\" cannot be read: Is a directory. SQLSTATE 58030: System error. ",
+                  text);
+        ASSERT_EQ(1u, error.locationCount());
+        EXPECT_EQ(267u, error.locationAtIndex(0)->lineNumber());
+    }
+    ASSERT_EQ(1u, lines.numberOfElements());
+    EXPECT_EQ("kept", lines.elementAtPosition(1).str());
 }
 
 TEST_F(DirectoryList, LinesComeSortedByDatabaseName)

@@ -1,8 +1,16 @@
-// The directory scan over real data source files: what a missing, an empty and a filled
-// directory give, and how each entry's fields are filled.
+// The directory scan over real data source files: what a missing, an empty, a filled and
+// an unreadable directory give, how each entry's fields are filled, and that a scan
+// changes no file.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,12 +115,40 @@ TEST_F(DirectoryScan, EntriesComeFromUserThenSystemSources)
     EXPECT_EQ("A description that is longer t", field(scan.entries[3].comment, 30));
 }
 
-TEST_F(DirectoryScan, NamesLongerThanTheAliasFieldAreLeftOut)
+TEST_F(DirectoryScan, NamesThatTheListLineCannotCarryAreLeftOut)
 {
-    files.writeUser("[EIGHTCHR]\nDriver = SQLite3\n\n[NINECHARS]\nDriver = SQLite3\n");
+    // Connect takes the list line's second blank-separated word: "My DB" would connect to DB.
+    files.writeUser("[EIGHTCHR]\nDriver = SQLite3\n\n[NINECHARS]\nDriver = SQLite3\n\n"
+                    "[My DB]\nDriver = SQLite3\n\n[DB]\nDriver = SQLite3\n\n[TAB\tDB]\nDriver = SQLite3\n");
     Scan scan = scanAll();
-    ASSERT_EQ(1u, scan.entries.size());
+    ASSERT_EQ(2u, scan.entries.size());
     EXPECT_EQ("EIGHTCHR", field(scan.entries[0].alias, 8));
+    EXPECT_EQ("DB      ", field(scan.entries[1].alias, 8));
+}
+
+TEST_F(DirectoryScan, ASourceWithoutADriverHasABlankType)
+{
+    // The driver manager lists a section of settings such as [ODBC] as a data source with
+    // an empty driver; asked for the description of the empty name, it would give the
+    // first driver's ("SQLite3 ODBC Driver"). A driver that is not installed is its own type.
+    files.writeUser("[ODBC]\nTrace = No\n\n[NODRIVER]\nDescription = no driver here\n\n"
+                    "[BYPATH]\nDriver = /opt/drivers/libexample.so\n");
+    Scan scan = scanAll();
+    ASSERT_EQ(3u, scan.entries.size());
+    EXPECT_EQ("ODBC    ", field(scan.entries[0].alias, 8));
+    EXPECT_EQ(std::string(20, ' '), field(scan.entries[0].dbtype, 20));
+    EXPECT_EQ(std::string(20, ' '), field(scan.entries[1].dbtype, 20));
+    EXPECT_EQ("/opt/drivers/libexam", field(scan.entries[2].dbtype, 20));
+}
+
+TEST_F(DirectoryScan, WithoutADriversFileTheTypeIsTheDriverName)
+{
+    files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    files.removeDrivers();
+    Scan scan = scanAll();
+    files.restoreDrivers();
+    ASSERT_EQ(1u, scan.entries.size());
+    EXPECT_EQ("SQLite3             ", field(scan.entries[0].dbtype, 20));
 }
 
 TEST_F(DirectoryScan, AFieldNeverEndsInsideACharacter)
@@ -156,6 +192,149 @@ TEST_F(DirectoryScan, ScansAreIndependent)
     EXPECT_EQ(field(a->alias, 8), field(b->alias, 8));
     EXPECT_EQ(0, admin::closeDirectoryScan(first, &status));
     EXPECT_EQ(0, admin::closeDirectoryScan(second, &status));
+}
+
+// Every file and folder under the test's ODBC folder with its kind, size and time of change.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto changed = entry.last_write_time().time_since_epoch().count();
+        entries[entry.path().string()] = (entry.is_directory() ? "folder " : "file ") +
+                                         (entry.is_directory() ? "" : std::to_string(entry.file_size())) +
+                                         " " + std::to_string(changed);
+    }
+    return entries;
+}
+
+struct FilesCase {
+    const char* name;
+    bool user;
+    bool system;
+    bool drivers;
+    std::int32_t openCode;
+};
+std::ostream& operator<<(std::ostream& out, const FilesCase& c)
+{
+    return out << c.name;
+}
+
+class ScanWritesNothing : public DirectoryScan, public ::testing::WithParamInterface<FilesCase> {
+protected:
+    void TearDown() override
+    {
+        files.restoreDrivers();
+        DirectoryScan::TearDown();
+    }
+};
+
+TEST_P(ScanWritesNothing, LeavesEveryFolderAsItWas)
+{
+    // The driver manager's own listing creates an empty file for each one that is missing.
+    if (GetParam().user) files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    if (GetParam().system) files.writeSystem("[SYSDB]\nDriver = SQLite3\nServer = dbhost\n");
+    if (!GetParam().drivers) files.removeDrivers();
+    const auto before = snapshot(files.folder());
+    const Scan scan = scanAll();
+    EXPECT_EQ(GetParam().openCode, scan.openCode);
+    EXPECT_EQ(GetParam().user + GetParam().system, static_cast<int>(scan.entries.size()));
+    EXPECT_EQ(before, snapshot(files.folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScanWritesNothing,
+                         ::testing::Values(FilesCase{"UserFileOnly", true, false, true, 0},
+                                           FilesCase{"SystemFileOnly", false, true, true, 0},
+                                           FilesCase{"BothFiles", true, true, true, 0},
+                                           FilesCase{"NeitherFile", false, false, true, -1031},
+                                           FilesCase{"UserFileAndNoDriversFile", true, false, false, 0},
+                                           FilesCase{"SystemFileAndNoDriversFile", false, true, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The message tokens of a status record, each followed by ';'.
+std::string tokens(const admin::StatusRecord& status)
+{
+    std::string text;
+    for (const char* token = status.tokens; *token; token += std::strlen(token) + 1)
+        text += std::string(token) + ";";
+    return text;
+}
+
+std::string sqlcodeMessage(const admin::StatusRecord& status)
+{
+    char buffer[1025];
+    admin::getSqlcodeMessage(buffer, 1024, 72, "sqlmsg.mo", &status);
+    return buffer;
+}
+
+struct UnreadableCase {
+    const char* name;
+    bool systemFile; // else the user file
+};
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c)
+{
+    return out << c.name;
+}
+
+class UnreadableFile : public DirectoryScan, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
+{
+    // The other file is a good one: the directory still cannot be read as a whole.
+    const std::filesystem::path file = GetParam().systemFile ? files.systemFile() : files.userFile();
+    if (GetParam().systemFile)
+        files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    else
+        files.writeSystem("[SYSDB]\nDriver = SQLite3\n");
+    std::filesystem::create_directory(file);
+    admin::StatusRecord status;
+    std::uint16_t handle = 7, count = 7;
+    EXPECT_EQ(-1040, admin::openDirectoryScan("", &handle, &count, &status));
+    EXPECT_EQ(-1040, status.sqlcode);
+    EXPECT_EQ("58030", std::string(status.sqlstate, 5));
+    EXPECT_EQ(0, handle);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(file.string() + ";Is a directory;", tokens(status));
+    std::string message = sqlcodeMessage(status);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    EXPECT_EQ("SQL1040N  The ODBC data source file \"" + file.string() +
+                  "\" cannot be read: Is a directory. ",
+              message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFile,
+                         ::testing::Values(UnreadableCase{"UserFile", false},
+                                           UnreadableCase{"SystemFile", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs in a child process: gives up root if it has it, opens a scan and writes the SQL code
+// and the message tokens to the standard error stream.
+[[noreturn]] void scanAsAnotherUser()
+{
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        std::_Exit(2);
+    admin::StatusRecord status;
+    std::uint16_t handle = 0;
+    std::uint16_t count = 0;
+    const std::int32_t code = admin::openDirectoryScan("", &handle, &count, &status);
+    std::fprintf(stderr, "%d %s", static_cast<int>(code), tokens(status).c_str());
+    std::_Exit(0);
+}
+
+TEST_F(DirectoryScan, AFileWithoutReadPermissionFailsTheOpen)
+{
+    files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    std::filesystem::permissions(files.userFile(), std::filesystem::perms::none);
+    // Root reads any file, so the scan runs in a child process that has given root up. The
+    // test's folder lets others pass through it, so the refusal is the file's own.
+    const auto folderPermissions = std::filesystem::status(files.folder()).permissions();
+    std::filesystem::permissions(files.folder(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EXIT(scanAsAnotherUser(), ::testing::ExitedWithCode(0),
+                "^-1040 " + files.userFile().string() + ";Permission denied;$");
+    std::filesystem::permissions(files.folder(), folderPermissions);
+    std::filesystem::permissions(files.userFile(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -100,6 +100,23 @@ TEST(MessageTexts, NarrowLinesBreakAtBlanks)
     expectWrapped(buffer, 20);
 }
 
+TEST(MessageTexts, TheRecordsTokensAreFilledIn)
+{
+    char buffer[1025];
+    admin::StatusRecord record = status(-1040);
+    const char tokens[] = "/home/a user/.odbc.ini\0Permission denied\0";
+    std::memcpy(record.tokens, tokens, sizeof tokens);
+    ASSERT_GT(admin::getSqlcodeMessage(buffer, 1024, 72, "sqlmsg.mo", &record), 0);
+    EXPECT_STREQ("SQL1040N  The ODBC data source file \"/home/a user/.odbc.ini\" cannot be\n"
+                 "read: Permission denied.\n",
+                 buffer);
+
+    // Missing tokens are empty.
+    record = status(-1040);
+    ASSERT_GT(admin::getSqlcodeMessage(buffer, 1024, 72, "sqlmsg.mo", &record), 0);
+    EXPECT_STREQ("SQL1040N  The ODBC data source file \"\" cannot be read: .\n", buffer);
+}
+
 struct StateCase {
     const char* name;
     const char* sqlstate;

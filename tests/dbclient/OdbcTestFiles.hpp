@@ -27,6 +27,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path userFile() const { return folder_ / "user.ini"; }
     std::filesystem::path systemFile() const { return folder_ / "sys" / "odbc.ini"; }
+    std::filesystem::path driversFile() const { return folder_ / "sys" / "odbcinst.ini"; }
 
     void writeUser(const std::string& content) { write(userFile(), content); }
     void writeSystem(const std::string& content) { write(systemFile(), content); }
@@ -37,6 +38,8 @@ public:
         removeUser();
         removeSystem();
     }
+    void removeDrivers() { std::filesystem::remove(driversFile()); }
+    void restoreDrivers() { write(driversFile(), drivers()); }
 
     // The contents of a data source file made elsewhere (the PostgreSQL fixture, the sample).
     static std::string read(const std::filesystem::path& file)
@@ -82,7 +85,7 @@ private:
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
         std::filesystem::create_directories(folder_ / "sys");
-        write(folder_ / "sys" / "odbcinst.ini", drivers());
+        restoreDrivers();
         ::setenv("ODBCINI", userFile().c_str(), 1);
         ::setenv("ODBCSYSINI", (folder_ / "sys").c_str(), 1);
     }

@@ -3,17 +3,25 @@
 // message texts for SQL codes and SQLSTATEs, in the namespace admin.
 //
 // The directory here is the list of ODBC data sources, user ones first, then system
-// ones, as SQLDataSources gives them. An entry: alias = database name = the data source
-// name, comment = its Description, node name = its Servername (or Server) where it has
-// one, drive and internal name blank, type = the description of its driver. Every field
-// is blank-filled to its width, and a field never ends inside a UTF-8 character. A data
-// source whose name is longer than the 8-byte alias field is left out (it could not be
-// connected by its cut name).
+// ones, in the order of their files, as SQLDataSources gives them. An entry: alias =
+// database name = the data source name, comment = its Description, node name = its
+// Servername (or Server) where it has one, drive and internal name blank, type = the
+// description of its driver (blank when it names no driver). Every field is blank-filled
+// to its width, and a field never ends inside a UTF-8 character. A data source that the
+// list line could not name is left out: one whose name is longer than the 8-byte alias
+// field (it could not be connected by its cut name), and one whose name holds a blank or
+// other white space (the alias is the line's second blank-separated word).
 //
-// The directory does not exist (SQL code -1031, SQLSTATE 58031) when neither the user
-// data source file ($ODBCINI, else ~/.odbc.ini) nor the system one ($ODBCSYSINI/odbc.ini,
-// else the driver manager's own) exists. An empty file is an empty directory. The driver
-// manager reads ODBCINI and ODBCSYSINI once per process: set them before the first call.
+// The files are those the driver manager reads: the user data source file is $ODBCINI,
+// else .odbc.ini in the user's home folder of the password database; the system one is
+// $ODBCSYSINI/odbc.ini, else /etc/odbc.ini; driver descriptions come from odbcinst.ini
+// (or $ODBCINSTINI) in the same folder. The directory does not exist (SQL code -1031,
+// SQLSTATE 58031) when neither data source file exists. An empty file is an empty
+// directory, and so is a file that the driver manager's reader rejects (it lists nothing
+// from it either). A data source file that exists but cannot be read (no read permission,
+// a folder in its place) fails the open (SQL code -1040, SQLSTATE 58030), with the file and
+// the system's reason as the record's message tokens. Reading the directory creates and
+// writes no file.
 //
 // Every call reports its outcome in the status record; the return value is the same SQL
 // code. Scans are independent; any thread may run its own scan.
@@ -22,19 +30,24 @@
 
 namespace admin {
 
-// The client's status record: the SQL code (negative: error, positive: warning) and the
-// SQLSTATE, five characters without a terminating zero.
+// The client's status record: the SQL code (negative: error, positive: warning), the
+// SQLSTATE, five characters without a terminating zero, and the message tokens that the
+// SQL code's text is completed with: zero-terminated texts one after the other, ended by
+// an empty one ("" when the code has none).
 struct StatusRecord {
     std::int32_t sqlcode = 0;
     char sqlstate[5] = {'0', '0', '0', '0', '0'};
+    char tokens[1024] = {};
 };
 
-// SQL codes that the directory calls give.
+// SQL codes that the directory calls give. The data sources could not be listed (-1038) is
+// the failure that the test double scripts by default.
 constexpr std::int32_t SQL_DIRECTORY_NOT_FOUND = -1031;
 constexpr std::int32_t SQL_DIRECTORY_SCAN_INVALID = -1036;    // no open scan with that handle
 constexpr std::int32_t SQL_DIRECTORY_NO_MORE_ENTRIES = -1037; // read past the count of the open
-constexpr std::int32_t SQL_DIRECTORY_READ_FAILED = -1038;     // the data sources could not be listed
+constexpr std::int32_t SQL_DIRECTORY_READ_FAILED = -1038;
 constexpr std::int32_t SQL_DIRECTORY_TOO_MANY_SCANS = -1039;
+constexpr std::int32_t SQL_DIRECTORY_FILE_UNREADABLE = -1040; // tokens: the file, the reason
 
 // One directory entry: fixed-length fields without terminators, blank-filled. A zero byte
 // inside a field ends its text early.
@@ -57,7 +70,7 @@ std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std:
 std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status);
 std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status);
 
-// The message text for the status record's SQL code, in lines of at most lineWidth
+// The message text for the status record's SQL code, its tokens put in, in lines of at most lineWidth
 // characters, each ending in a line feed, zero-terminated in buffer of bufferSize bytes.
 // Returns its length, 0 when there is no text for the code, or -1 when the arguments are
 // unusable (no buffer, bufferSize below 2, lineWidth below 16). messageFile names the

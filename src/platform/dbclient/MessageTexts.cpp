@@ -1,10 +1,12 @@
-// Message texts for the SQL codes of the directory calls and for SQLSTATE classes, from
-// our own small tables, wrapped into lines of the width the caller asks for.
+// Message texts for the SQL codes of the directory calls, completed with the status
+// record's tokens, and for SQLSTATE classes, from our own small tables, wrapped into lines
+// of the width the caller asks for.
 #include "DirectoryApi.hpp"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,7 @@ const CodeText codeTexts[] = {
     {admin::SQL_DIRECTORY_NO_MORE_ENTRIES, "The directory scan has no more entries."},
     {admin::SQL_DIRECTORY_READ_FAILED, "The ODBC data sources could not be listed by the driver manager."},
     {admin::SQL_DIRECTORY_TOO_MANY_SCANS, "Too many directory scans are open at the same time."},
+    {admin::SQL_DIRECTORY_FILE_UNREADABLE, "The ODBC data source file \"%1\" cannot be read: %2."},
 };
 
 struct ClassText {
@@ -54,6 +57,36 @@ const ClassText classTexts[] = {
     {"HY", "Call Level Interface error."},
     {"IM", "Driver manager error."},
 };
+
+// The record's message tokens, in order.
+std::vector<std::string> tokensOf(const admin::StatusRecord& status)
+{
+    std::vector<std::string> tokens;
+    const char* next = status.tokens;
+    const char* const end = status.tokens + sizeof status.tokens;
+    while (next < end && *next) {
+        const std::size_t length = strnlen(next, static_cast<std::size_t>(end - next));
+        tokens.emplace_back(next, length);
+        next += length + 1;
+    }
+    return tokens;
+}
+
+// The text with token n in place of each %n (n from 1 to 9); a missing token is empty.
+std::string withTokens(const char* text, const std::vector<std::string>& tokens)
+{
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(c[1] - '1');
+            if (index < tokens.size()) out += tokens[index];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
 
 bool usable(const char* buffer, short bufferSize, short lineWidth)
 {
@@ -112,7 +145,7 @@ int getSqlcodeMessage(char* buffer, short bufferSize, short lineWidth, const cha
         char head[32];
         std::snprintf(head, sizeof head, "SQL%04ld%c  ", static_cast<long>(std::labs(entry.sqlcode)),
                       entry.sqlcode < 0 ? 'N' : 'W');
-        return wrap(buffer, bufferSize, lineWidth, std::string(head) + entry.text);
+        return wrap(buffer, bufferSize, lineWidth, head + withTokens(entry.text, tokensOf(*status)));
     }
     return 0;
 }

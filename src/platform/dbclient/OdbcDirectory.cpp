@@ -1,22 +1,19 @@
 // The system database directory read from the ODBC data sources. A scan takes a snapshot
 // of every user and system data source when it is opened, so its entries stay stable
 // while it is read; the table of open scans is shared by all threads behind one mutex.
-#include "OdbcDirectory.hpp" // first: <sql.h> defines the SQL_... names as macros
-
-#include <sql.h>
-#include <sqlext.h>
-#include <odbcinst.h>
-
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "OdbcDirectory.hpp"
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "OdbcDataSources.hpp"
+#include "Utf8Prefix.hpp"
 
 namespace {
 
@@ -31,102 +28,35 @@ struct Scan {
 std::mutex scansMutex;
 std::array<Scan, maxOpenScans> scans;
 
-std::int32_t report(admin::StatusRecord* status, std::int32_t sqlcode, const char* sqlstate)
+// Writes the tokens one after the other, each zero-terminated, then the empty one that
+// ends them. A token too long for the room that the later ones leave is cut, never
+// inside a UTF-8 character.
+void setTokens(admin::StatusRecord& status, std::initializer_list<std::string_view> tokens)
+{
+    std::memset(status.tokens, 0, sizeof status.tokens);
+    std::size_t later = 1; // the empty token at the end
+    for (std::string_view token : tokens)
+        later += token.size() + 1;
+    std::size_t used = 0;
+    for (std::string_view token : tokens) {
+        later -= token.size() + 1;
+        const std::size_t room =
+            sizeof status.tokens > used + later + 1 ? sizeof status.tokens - used - later - 1 : 0;
+        const std::size_t length = utf8PrefixLength(token, room);
+        std::memcpy(status.tokens + used, token.data(), length);
+        used += length + 1;
+    }
+}
+
+std::int32_t report(admin::StatusRecord* status, std::int32_t sqlcode, const char* sqlstate,
+                    std::initializer_list<std::string_view> tokens = {})
 {
     if (status) {
         status->sqlcode = sqlcode;
         std::memcpy(status->sqlstate, sqlstate, sizeof status->sqlstate);
+        setTokens(*status, tokens);
     }
     return sqlcode;
-}
-
-bool fileExists(const std::string& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The files the driver manager reads the data sources from.
-std::string userDataSourceFile()
-{
-    if (const char* ini = std::getenv("ODBCINI"); ini && *ini) return ini;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    return home ? std::string(home) + "/.odbc.ini" : std::string();
-}
-
-std::string systemDataSourceFile()
-{
-    if (const char* dir = std::getenv("ODBCSYSINI"); dir && *dir) return std::string(dir) + "/odbc.ini";
-    return "/etc/odbc.ini"; // the driver manager's built-in system configuration folder
-}
-
-// Copies text into a blank-filled field of width bytes without ending inside a UTF-8 character.
-void fill(char* field, std::size_t width, const std::string& text)
-{
-    std::memset(field, ' ', width);
-    std::size_t n = std::min(width, text.size());
-    if (n < text.size())
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-            --n;
-    std::memcpy(field, text.data(), n);
-}
-
-std::string profileString(const std::string& section, const char* key, const char* file)
-{
-    char value[256] = "";
-    ::SQLGetPrivateProfileString(section.c_str(), key, "", value, sizeof value, file);
-    return value;
-}
-
-// Lists the data sources of one kind (user or system) into entries. False when the
-// driver manager fails.
-bool listDataSources(SQLHENV environment, SQLUSMALLINT first, std::vector<admin::DirectoryEntry>& entries)
-{
-    SQLUSMALLINT direction = first;
-    for (;;) {
-        SQLCHAR name[SQL_MAX_DSN_LENGTH * 4 + 1] = "";
-        SQLCHAR driver[256] = "";
-        SQLSMALLINT nameLength = 0, driverLength = 0;
-        SQLRETURN rc = ::SQLDataSources(environment, direction, name, sizeof name, &nameLength, driver,
-                                        sizeof driver, &driverLength);
-        if (rc == SQL_NO_DATA) return true;
-        if (!SQL_SUCCEEDED(rc)) return false;
-        direction = SQL_FETCH_NEXT;
-
-        const std::string dataSource(reinterpret_cast<char*>(name));
-        if (dataSource.size() > sizeof(admin::DirectoryEntry::alias))
-            continue; // cannot be connected by a cut name
-        const std::string driverName(reinterpret_cast<char*>(driver));
-        std::string node = profileString(dataSource, "Servername", "odbc.ini");
-        if (node.empty()) node = profileString(dataSource, "Server", "odbc.ini");
-        std::string type = profileString(driverName, "Description", "odbcinst.ini");
-        if (type.empty()) type = driverName;
-
-        admin::DirectoryEntry entry;
-        fill(entry.alias, sizeof entry.alias, dataSource);
-        fill(entry.dbname, sizeof entry.dbname, dataSource);
-        fill(entry.drive, sizeof entry.drive, "");
-        fill(entry.intname, sizeof entry.intname, "");
-        fill(entry.nodename, sizeof entry.nodename, node);
-        fill(entry.dbtype, sizeof entry.dbtype, type);
-        fill(entry.comment, sizeof entry.comment, profileString(dataSource, "Description", "odbc.ini"));
-        entries.push_back(entry);
-    }
-}
-
-bool readAllDataSources(std::vector<admin::DirectoryEntry>& entries)
-{
-    SQLHENV environment = SQL_NULL_HENV;
-    if (::SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment) != SQL_SUCCESS) return false;
-    ::SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    const bool ok = listDataSources(environment, SQL_FETCH_FIRST_USER, entries) &&
-                    listDataSources(environment, SQL_FETCH_FIRST_SYSTEM, entries);
-    ::SQLFreeHandle(SQL_HANDLE_ENV, environment);
-    return ok;
 }
 
 Scan* findScan(std::uint16_t handle)
@@ -144,11 +74,15 @@ std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std:
 {
     if (scanHandle) *scanHandle = 0;
     if (entryCount) *entryCount = 0;
-    if ((path && *path) || (!fileExists(userDataSourceFile()) && !fileExists(systemDataSourceFile())))
-        return report(status, SQL_DIRECTORY_NOT_FOUND, "58031");
+    if (path && *path) return report(status, SQL_DIRECTORY_NOT_FOUND, "58031");
 
-    std::vector<DirectoryEntry> entries;
-    if (!readAllDataSources(entries)) return report(status, SQL_DIRECTORY_READ_FAILED, "58004");
+    odbc::DataSources sources = odbc::readDataSources();
+    if (!sources.unreadableFile.empty()) {
+        const std::string reason = std::generic_category().message(sources.error);
+        return report(status, SQL_DIRECTORY_FILE_UNREADABLE, "58030", {sources.unreadableFile, reason});
+    }
+    if (!sources.anyFile) return report(status, SQL_DIRECTORY_NOT_FOUND, "58031");
+    std::vector<DirectoryEntry>& entries = sources.entries;
     if (entries.size() > 0xFFFF) entries.resize(0xFFFF);
 
     std::lock_guard<std::mutex> guard(scansMutex);

@@ -35,6 +35,7 @@ std::int32_t report(admin::StatusRecord* status, std::int32_t sqlcode, const std
         status->sqlcode = sqlcode;
         std::memset(status->sqlstate, ' ', sizeof status->sqlstate);
         std::memcpy(status->sqlstate, sqlstate.data(), std::min<std::size_t>(5, sqlstate.size()));
+        std::memset(status->tokens, 0, sizeof status->tokens);
     }
     return sqlcode;
 }
