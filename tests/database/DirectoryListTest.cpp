@@ -39,7 +39,7 @@ TEST_F(DirectoryList, AMissingDirectoryGivesMinus1031AndNoLines)
 TEST_F(DirectoryList, AFileThatCannotBeReadIsTheFailureOfTheOpen)
 {
     // A folder where the user file should be: root cannot read that either.
-    files.writeSystem(source("SYSTEM"));
+    files.writeSystem(source("SYSONE"));
     std::filesystem::create_directory(files.userFile());
     SortedIStrings lines("kept");
     try {
@@ -90,11 +90,11 @@ TEST_F(DirectoryList, ReadingTwiceAddsEachLineOnce)
 
 TEST_F(DirectoryList, NamesKeepTheirTrailingBlanks)
 {
-    files.writeUser(source("SAMPLE"));
+    files.writeUser(source("BARE"));
     SortedIStrings names;
     EXPECT_EQ(0, database.getDatabaseNames(names));
     ASSERT_EQ(1u, names.numberOfElements());
-    EXPECT_EQ("SAMPLE  ", names.elementAtPosition(1).str());
+    EXPECT_EQ("BARE    ", names.elementAtPosition(1).str());
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -48,6 +48,11 @@ Scan scanAll()
     scan.closeCode = admin::closeDirectoryScan(handle, &status);
     return scan;
 }
+
+// Data sources for the tests that need one of each kind. The driver manager keeps the settings
+// it has read of a name, so these names have the same settings wherever they are written.
+const char* const userSource = "[USERSRC]\nDriver = SQLite3\n";
+const char* const systemSource = "[SYSSRC]\nDriver = SQLite3\nServer = dbhost\n";
 
 class DirectoryScan : public ::testing::Test {
 protected:
@@ -143,7 +148,7 @@ TEST_F(DirectoryScan, ASourceWithoutADriverHasABlankType)
 
 TEST_F(DirectoryScan, WithoutADriversFileTheTypeIsTheDriverName)
 {
-    files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    files.writeUser(userSource);
     files.removeDrivers();
     Scan scan = scanAll();
     files.restoreDrivers();
@@ -231,8 +236,8 @@ protected:
 TEST_P(ScanWritesNothing, LeavesEveryFolderAsItWas)
 {
     // The driver manager's own listing creates an empty file for each one that is missing.
-    if (GetParam().user) files.writeUser("[USERDB]\nDriver = SQLite3\n");
-    if (GetParam().system) files.writeSystem("[SYSDB]\nDriver = SQLite3\nServer = dbhost\n");
+    if (GetParam().user) files.writeUser(userSource);
+    if (GetParam().system) files.writeSystem(systemSource);
     if (!GetParam().drivers) files.removeDrivers();
     const auto before = snapshot(files.folder());
     const Scan scan = scanAll();
@@ -249,6 +254,26 @@ INSTANTIATE_TEST_SUITE_P(Files, ScanWritesNothing,
                                            FilesCase{"UserFileAndNoDriversFile", true, false, false, 0},
                                            FilesCase{"SystemFileAndNoDriversFile", false, true, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DirectoryScan, ARelativeUserFileIsTheOneInTheWorkingFolder)
+{
+    // As the driver manager opens it. The profile reader alone takes a relative name for the
+    // user and the system file together, so the system's sources would come twice.
+    files.writeUser(userSource);
+    files.writeSystem(systemSource);
+    const auto before = snapshot(files.folder());
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(files.folder());
+    ::setenv("ODBCINI", "user.ini", 1);
+    const Scan scan = scanAll();
+    ::setenv("ODBCINI", files.userFile().c_str(), 1);
+    std::filesystem::current_path(workingFolder);
+    ASSERT_EQ(2u, scan.entries.size());
+    EXPECT_EQ("USERSRC ", field(scan.entries[0].alias, 8));
+    EXPECT_EQ("SQLite3 ODBC Driver ", field(scan.entries[0].dbtype, 20));
+    EXPECT_EQ("SYSSRC  ", field(scan.entries[1].alias, 8));
+    EXPECT_EQ(before, snapshot(files.folder()));
+}
 
 // The message tokens of a status record, each followed by ';'.
 std::string tokens(const admin::StatusRecord& status)
@@ -282,9 +307,9 @@ TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
     // The other file is a good one: the directory still cannot be read as a whole.
     const std::filesystem::path file = GetParam().systemFile ? files.systemFile() : files.userFile();
     if (GetParam().systemFile)
-        files.writeUser("[USERDB]\nDriver = SQLite3\n");
+        files.writeUser(userSource);
     else
-        files.writeSystem("[SYSDB]\nDriver = SQLite3\n");
+        files.writeSystem(systemSource);
     std::filesystem::create_directory(file);
     admin::StatusRecord status;
     std::uint16_t handle = 7, count = 7;
@@ -306,35 +331,55 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableFile,
                                            UnreadableCase{"SystemFile", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Runs in a child process: gives up root if it has it, opens a scan and writes the SQL code
-// and the message tokens to the standard error stream.
-[[noreturn]] void scanAsAnotherUser()
+// The SQL code and message tokens of a scan opened in a child process that has given up
+// root, if the test runs as root: root reads any file. Empty when root cannot become
+// another user (no right to change its user id).
+std::string scanAsAnotherUser()
 {
-    constexpr uid_t nobody = 65534;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-        std::_Exit(2);
-    admin::StatusRecord status;
-    std::uint16_t handle = 0;
-    std::uint16_t count = 0;
-    const std::int32_t code = admin::openDirectoryScan("", &handle, &count, &status);
-    std::fprintf(stderr, "%d %s", static_cast<int>(code), tokens(status).c_str());
-    std::_Exit(0);
+    int channel[2];
+    if (::pipe(channel) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            std::_Exit(1);
+        admin::StatusRecord status;
+        std::uint16_t handle = 0;
+        std::uint16_t count = 0;
+        const std::int32_t code = admin::openDirectoryScan("", &handle, &count, &status);
+        const std::string result = std::to_string(code) + " " + tokens(status);
+        const bool written =
+            ::write(channel[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        std::_Exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int childStatus = 0;
+    if (child > 0) ::waitpid(child, &childStatus, 0);
+    return result;
 }
 
 TEST_F(DirectoryScan, AFileWithoutReadPermissionFailsTheOpen)
 {
-    files.writeUser("[USERDB]\nDriver = SQLite3\n");
+    files.writeUser(userSource);
     std::filesystem::permissions(files.userFile(), std::filesystem::perms::none);
-    // Root reads any file, so the scan runs in a child process that has given root up. The
-    // test's folder lets others pass through it, so the refusal is the file's own.
+    // The test's folder lets others pass through it, so the refusal is the file's own.
     const auto folderPermissions = std::filesystem::status(files.folder()).permissions();
     std::filesystem::permissions(files.folder(), std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
-    EXPECT_EXIT(scanAsAnotherUser(), ::testing::ExitedWithCode(0),
-                "^-1040 " + files.userFile().string() + ";Permission denied;$");
+    const std::string result = scanAsAnotherUser();
     std::filesystem::permissions(files.folder(), folderPermissions);
     std::filesystem::permissions(files.userFile(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (result.empty())
+        GTEST_SKIP() << "runs as root and may not become another user, and root reads any file";
+    EXPECT_EQ("-1040 " + files.userFile().string() + ";Permission denied;", result);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // source file (ODBCINI) and a system folder (ODBCSYSINI) holding the drivers' odbcinst.ini
 // and, when a test writes one, a system odbc.ini. The driver manager reads both variables
 // once per process, so they are set before the first ODBC call and never changed; a test
-// changes the files' contents instead. Also makes SQLite databases with the sqlite3 shell.
-// Used by the test's main thread.
+// changes the files' contents instead. The driver manager also keeps a data source's
+// settings once it has read them (for some seconds, whatever the file says then), so a
+// data source name stands for one set of settings in a process: writing a name again with
+// other settings throws, and a whole test binary run in one process reads what each test
+// wrote. Also makes SQLite databases with the sqlite3 shell. Used by the test's main thread.
 
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -29,8 +33,8 @@ public:
     std::filesystem::path systemFile() const { return folder_ / "sys" / "odbc.ini"; }
     std::filesystem::path driversFile() const { return folder_ / "sys" / "odbcinst.ini"; }
 
-    void writeUser(const std::string& content) { write(userFile(), content); }
-    void writeSystem(const std::string& content) { write(systemFile(), content); }
+    void writeUser(const std::string& content) { writeDataSources(userFile(), content); }
+    void writeSystem(const std::string& content) { writeDataSources(systemFile(), content); }
     void removeUser() { std::filesystem::remove(userFile()); }
     void removeSystem() { std::filesystem::remove(systemFile()); }
     void removeBoth()
@@ -110,6 +114,30 @@ private:
                pick("psqlodbca.so") + "\n";
     }
 
+    // Writes a data source file after checking that no section in it has another name's
+    // settings than the same name had before in this process (blank lines aside).
+    void writeDataSources(const std::filesystem::path& file, const std::string& content)
+    {
+        std::istringstream lines(content);
+        std::map<std::string, std::string> sections;
+        std::string line, name;
+        while (std::getline(lines, line)) {
+            if (line.empty()) continue;
+            if (line.front() == '[' && line.find(']') != std::string::npos)
+                sections[name = line.substr(1, line.find(']') - 1)];
+            else
+                sections[name] += line + "\n";
+        }
+        for (const auto& [section, settings] : sections) {
+            const auto [known, added] = settings_.emplace(section, settings);
+            if (!added && known->second != settings)
+                throw std::logic_error("data source [" + section + "] written with other settings than " +
+                                       "before in this process, which the driver manager may still "
+                                       "hold: give it a name of its own");
+        }
+        write(file, content);
+    }
+
     static void write(const std::filesystem::path& file, const std::string& content)
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -118,4 +146,5 @@ private:
     }
 
     std::filesystem::path folder_;
+    std::map<std::string, std::string> settings_; // of every data source written, by name
 };

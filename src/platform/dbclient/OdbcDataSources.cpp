@@ -1,3 +1,5 @@
+// The ODBC data sources read from their files with the driver manager's profile reader,
+// after checking that each file exists and can be read.
 #include "OdbcDataSources.hpp"
 
 #include <odbcinst.h>
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "Utf8Prefix.hpp"
 
@@ -60,9 +64,20 @@ std::string homeFolder()
     return environmentValue("HOME");
 }
 
+// The profile reader reads a file by its own name only when the name begins with '/' (it
+// takes any other name for the user and system files together), while the driver manager
+// opens a relative $ODBCINI or $ODBCSYSINI from the working folder.
+std::string fullPath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/') return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.string();
+}
+
 std::string userDataSourceFile()
 {
-    if (std::string ini = environmentValue("ODBCINI"); !ini.empty()) return ini;
+    if (std::string ini = environmentValue("ODBCINI"); !ini.empty()) return fullPath(ini);
     const std::string home = homeFolder();
     return home.empty() ? home : home + "/.odbc.ini";
 }
@@ -70,7 +85,7 @@ std::string userDataSourceFile()
 std::string systemFolder()
 {
     std::string folder = environmentValue("ODBCSYSINI");
-    return folder.empty() ? "/etc" : folder; // the driver manager's built-in folder
+    return folder.empty() ? "/etc" : fullPath(folder); // the driver manager's built-in folder
 }
 
 std::string driversFile()
