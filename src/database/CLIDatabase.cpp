@@ -66,10 +66,13 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
 {
     FStreamCheck file(fileName, FStreamCheck::output | FStreamCheck::truncate,
                       FStreamCheck::defaultProtection);
+    bool executed = false;
     try {
         IResourceLock lock(lockResource());
         CLIStatement statement(hdbc(), henv(), sqlText);
-        if (statement.run() == cli::SQL_NO_DATA_FOUND) {
+        const cli::SQLRETURN ran = statement.run();
+        executed = true;
+        if (ran == cli::SQL_NO_DATA_FOUND) {
             file << "SQL Statement completed successfully.\n0 rows were affected.\n";
         } else if (statement.numResultColumns() != 0) {
             fileResults(file, statement);
@@ -88,7 +91,16 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
         file << exception;
     }
     // Writes out and closes; a write or close that failed (a full disk) throws FStreamError.
-    file.close();
+    // The statement has taken effect (or failed) by now: the report says which, so that a
+    // failing file is not taken for a failing statement.
+    try {
+        file.close();
+    } catch (FStreamError& error) {
+        error.setText(executed ? "The statement was executed, but its results could not be written:"
+                               : "The statement failed, and its error report could not be written:");
+        rethrowAt(error, IExceptionLocation(sourceFile,
+                                            "CLIDatabase::runQueryToFile(const char*,const char*)", 105));
+    }
 }
 
 void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)

@@ -39,9 +39,10 @@ public:
     int getDatabaseNames(SortedIStrings& names);
 
     // Runs sqlText and writes the outcome into the file fileName, which is created or
-    // emptied. Throws FStreamError when the file cannot be opened (no statement runs
-    // then), or when writing or closing it fails (a full disk); every other failure is
-    // written into the file as its exception report.
+    // emptied; it must be a regular file (or missing). Throws FStreamError when the file
+    // cannot be opened (no statement runs then), or when writing or closing it fails (a
+    // full disk): that report names the system's reason and says whether the statement
+    // was executed. Every other failure is written into the file as its exception report.
     void runQueryToFile(const char* sqlText, const char* fileName);
 
     // Writes the result table of a statement that has run and has result columns; throws

@@ -61,8 +61,9 @@ public:
         std::size_t bytes = length;
         std::size_t characters = 0;
         if (length < width) {
-            // A value this short is whole: count its characters, not its bytes.
-            characters = utf8::countLeads(text, length);
+            // A value this short is whole (a character takes at least one byte): count its
+            // characters, not its bytes.
+            characters = utf8::count(text, length);
         } else {
             bytes = utf8::prefix(text, length, width - 1, characters);
         }

@@ -12,7 +12,7 @@ std::vector<std::string> characters(const char* text)
 {
     std::vector<std::string> result;
     for (std::size_t i = 0, n = std::char_traits<char>::length(text); i < n;) {
-        std::size_t length = std::min(utf8::sequenceLength(static_cast<unsigned char>(text[i])), n - i);
+        const std::size_t length = utf8::characterLength(text + i, n - i);
         result.emplace_back(text + i, length);
         i += length;
     }

@@ -1,79 +1,81 @@
 #pragma once
 // Character counting on UTF-8 text for the widths of the list lines and the results
-// file, which count characters, not bytes. A stray continuation byte counts as one
-// character of its own. Pure functions: any thread.
+// file, which count characters, not bytes. One rule holds for cutting, counting and
+// padding: a well-formed UTF-8 sequence (no overlong form, no surrogate, nothing above
+// U+10FFFF, all of it inside the text) is one character, and every other byte is one
+// character of its own, as a viewer shows it (one replacement character per byte).
+// Pure functions: any thread.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace utf8 {
 
-// Bytes of the sequence that the lead byte b starts (1 for ASCII and for stray bytes).
-inline std::size_t sequenceLength(unsigned char b)
+// Bytes of the character that starts the length (at least 1) bytes at text: 1 to 4.
+inline std::size_t characterLength(const char* text, std::size_t length)
 {
-    if (b < 0xC0) return 1;
-    if (b < 0xE0) return 2;
-    if (b < 0xF0) return 3;
-    return 4;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char lead = p[0];
+    if (lead < 0xC2 || lead > 0xF4) return 1; // ASCII, a stray continuation or a byte no sequence starts
+    const std::size_t sequence = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (sequence > length) return 1;
+    // The second byte's range also rules out overlong forms, surrogates and values above U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (p[1] < low || p[1] > high) return 1;
+    for (std::size_t i = 2; i < sequence; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 1;
+    return sequence;
 }
 
 // The longest prefix of the length bytes at text that holds at most maxCharacters
-// whole characters (a character cut off at the end is left out). Returns its bytes and
-// stores its characters in characters.
+// characters. Returns its bytes and stores its characters in characters.
 inline std::size_t prefix(const char* text, std::size_t length, std::size_t maxCharacters,
                           std::size_t& characters)
 {
     std::size_t i = 0, n = 0;
     while (i < length && n < maxCharacters) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            ++i;
-        } else {
-            const std::size_t sequence = sequenceLength(b);
-            if (i + sequence > length) break;
-            i += sequence;
-        }
+        i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : characterLength(text + i, length - i);
         ++n;
     }
     characters = n;
     return i;
 }
 
-// Characters in the length bytes at text; a character cut off at the end counts as one.
+// Characters in the length bytes at text. Runs of ASCII go eight bytes at a time, since
+// the results file counts the characters of every value it writes.
 inline std::size_t count(const char* text, std::size_t length)
 {
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
     std::size_t i = 0, n = 0;
     while (i < length) {
-        i += sequenceLength(static_cast<unsigned char>(text[i]));
-        ++n;
+        const std::size_t chunk = length - i < 8 ? length - i : 8;
+        std::uint64_t word = 0; // bytes past the end stay zero: ASCII
+        if (chunk == 8)
+            std::memcpy(&word, text + i, 8);
+        else
+            std::memcpy(&word, text + i, chunk);
+        if (!(word & highBits)) {
+            i += chunk;
+            n += chunk;
+            continue;
+        }
+        // Character by character through this chunk (the last one may reach beyond it).
+        const std::size_t end = i + chunk;
+        while (i < end) {
+            i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : characterLength(text + i, length - i);
+            ++n;
+        }
     }
     return n;
-}
-
-// Characters in the length bytes at text when they hold whole characters: every byte
-// but a continuation byte (10xxxxxx) starts one. Looks at eight bytes at a time, since
-// the results file counts the characters of every value it writes.
-inline std::size_t countLeads(const char* text, std::size_t length)
-{
-    constexpr std::uint64_t highBits = 0x8080808080808080ull;
-    // In each byte, bit 7 set and bit 6 clear marks a continuation byte.
-    const auto continuations = [](std::uint64_t word) {
-        return static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
-    };
-    std::size_t i = 0, n = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        if (word & highBits) n += continuations(word);
-    }
-    if (i < length) {
-        std::uint64_t word = 0; // the bytes past the end stay zero: no continuation
-        std::memcpy(&word, text + i, length - i);
-        if (word & highBits) n += continuations(word);
-    }
-    return length - n;
 }
 
 } // namespace utf8

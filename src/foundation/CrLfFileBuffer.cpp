@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,17 +21,28 @@ CrLfFileBuffer::~CrLfFileBuffer()
 bool CrLfFileBuffer::open(const char* name, int openFlags, int permission, bool textMode, bool atEnd)
 {
     if (isOpen() || !name) return false;
+    // Opening without blocking lets a FIFO or a device be refused instead of waiting for
+    // a partner; the type is tested on the opened descriptor, so nothing can swap the
+    // file between the test and the open, and the file is emptied only once it passed.
     int fd;
     do {
-        fd = ::open(name, openFlags | O_CLOEXEC, static_cast<mode_t>(permission));
+        fd = ::open(name, (openFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                    static_cast<mode_t>(permission));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
-    if (atEnd && ::lseek(fd, 0, SEEK_END) < 0) {
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    const bool usable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flags >= 0 &&
+                        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
+                        (!(openFlags & O_TRUNC) || ::ftruncate(fd, 0) == 0) &&
+                        (!atEnd || ::lseek(fd, 0, SEEK_END) >= 0);
+    if (!usable) {
         ::close(fd);
         return false;
     }
     fd_ = fd;
     owned_ = true;
+    systemError_ = 0;
     const int access = openFlags & O_ACCMODE;
     canRead_ = access == O_RDONLY || access == O_RDWR;
     canWrite_ = access == O_WRONLY || access == O_RDWR;
@@ -60,6 +72,7 @@ bool CrLfFileBuffer::attachDescriptor(int fd, bool textMode)
     if (flags < 0) return false;
     fd_ = fd;
     owned_ = false;
+    systemError_ = 0;
     const int access = flags & O_ACCMODE;
     canRead_ = access == O_RDONLY || access == O_RDWR;
     canWrite_ = access == O_WRONLY || access == O_RDWR;
@@ -104,7 +117,10 @@ bool CrLfFileBuffer::close()
     if (!isOpen()) return false;
     bool ok = true;
     if (direction_ == Direction::writing) ok = flushPutArea();
-    if (owned_ && ::close(fd_) != 0 && errno != EINTR) ok = false;
+    if (owned_ && ::close(fd_) != 0 && errno != EINTR) {
+        noteSystemError(errno);
+        ok = false;
+    }
     fd_ = -1;
     owned_ = false;
     canRead_ = canWrite_ = false;
@@ -112,12 +128,22 @@ bool CrLfFileBuffer::close()
     return ok;
 }
 
+void CrLfFileBuffer::noteSystemError(int error)
+{
+    // The first refusal is the cause; what fails after it follows from it.
+    if (systemError_ == 0) systemError_ = error;
+}
+
 bool CrLfFileBuffer::writeAll(const char* data, std::size_t count)
 {
     while (count > 0) {
         const ssize_t written = ::write(fd_, data, count);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) {
+            // errno is read right after the write, before any other call can change it.
+            noteSystemError(written < 0 ? errno : EIO);
+            return false;
+        }
         data += written;
         count -= static_cast<std::size_t>(written);
     }

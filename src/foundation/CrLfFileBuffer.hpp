@@ -19,7 +19,10 @@ public:
     CrLfFileBuffer& operator=(const CrLfFileBuffer&) = delete;
 
     // Opens name with the open(2) flags and permission; false when a file is open
-    // already or the system refuses. atEnd positions at the end after opening.
+    // already, the system refuses, or name is anything but a regular file (a FIFO, a
+    // device, a directory; a symbolic link counts as what it names). Never blocks, and
+    // empties the file (O_TRUNC) only once it is known to be a regular file. atEnd
+    // positions at the end after opening.
     bool open(const char* name, int openFlags, int permission, bool textMode, bool atEnd);
     // Uses an open descriptor that stays the caller's (closing the buffer does not
     // close it). False when a file is open already or fd is no open file.
@@ -35,6 +38,10 @@ public:
     // Whether the file refused a write since it was opened: a failure met in the
     // middle of a bulk sputn is kept here for the final check.
     bool writeFailed() const { return writeFailed_; }
+    // The system's error number (errno) of the first write or close that the file
+    // refused since it was opened or attached; 0 when none did. It stays after close()
+    // until the next open, so the report of a failed close can name it.
+    int systemError() const { return systemError_; }
     int fd() const { return fd_; }
 
 protected:
@@ -53,6 +60,7 @@ private:
     bool flushPutArea();
     bool leaveReading(); // puts the descriptor back at the reading position
     bool writeAll(const char* data, std::size_t count);
+    void noteSystemError(int error);
     off_type readingPosition() const;
     void resetAreas();
 
@@ -62,6 +70,7 @@ private:
     bool canWrite_ = false;
     bool text_ = true;
     bool writeFailed_ = false;
+    int systemError_ = 0;
     Direction direction_ = Direction::idle;
 
     // Writing: the put area holds the stream's characters; a flush translates them

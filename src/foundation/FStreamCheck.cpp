@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <system_error>
+
 namespace {
 // The file text of this stream's exception locations, as the reports show it.
 const char* const sourceFile = "COMMON\\CMNSRC\\FSTRMCHK";
@@ -23,6 +25,16 @@ int openFlags(int mode)
         if ((mode & FStreamCheck::truncate) || !keepsContent) flags |= O_TRUNC;
     }
     return flags;
+}
+// The error of a state test. With the system's reason (an errno) the report reads
+// "<name> <reason>": its texts print newest first, so the reason goes in first and the
+// name stays the top text.
+FStreamError stateError(const char* name, int bits, int systemError)
+{
+    if (systemError == 0) return FStreamError(name, bits);
+    FStreamError error(std::generic_category().message(systemError).c_str(), bits);
+    error.setText(name);
+    return error;
 }
 } // namespace
 
@@ -98,17 +110,24 @@ void FStreamCheck::clearState()
     clear();
 }
 
-void FStreamCheck::testState(const char* function, unsigned long line)
+void FStreamCheck::testState(const char* function, unsigned long line, int systemError)
 {
     if (rdstate() == std::ios::goodbit) return;
     const int bits = stateBits();
     clearState();
-    throwAt(FStreamError(fileName(), bits), IExceptionLocation(sourceFile, function, line));
+    throwAt(stateError(fileName(), bits, systemError), IExceptionLocation(sourceFile, function, line));
+}
+
+int FStreamCheck::openFileRefusal() const
+{
+    // After a close the buffer still holds the closed file's reason, which is no longer ours.
+    return buffer_.isOpen() ? buffer_.systemError() : 0;
 }
 
 void FStreamCheck::checkState()
 {
-    testState("FStreamCheck::checkState()", 179);
+    // A bad stream is one whose writing the file refused: name the system's reason.
+    testState("FStreamCheck::checkState()", 179, bad() ? openFileRefusal() : 0);
 }
 
 void FStreamCheck::open(const char* name, int mode, int prot)
@@ -127,6 +146,7 @@ void FStreamCheck::close()
     // straight through the buffer (the buffer remembers it).
     if (buffer_.writeFailed()) setstate(std::ios::badbit);
     bool failed = (rdstate() & std::ios::badbit) != 0;
+    int systemError = 0;
     if (!buffer_.isOpen()) {
         setstate(std::ios::failbit);
         failed = true;
@@ -139,8 +159,9 @@ void FStreamCheck::close()
             setstate(std::ios::failbit);
             failed = true;
         }
+        systemError = buffer_.systemError();
     }
-    if (failed) testState("FStreamCheck::close()", 560);
+    if (failed) testState("FStreamCheck::close()", 560, systemError);
 }
 
 bool FStreamCheck::is_open() const
@@ -182,7 +203,7 @@ std::ostream& FStreamCheck::write(const char* data, int count)
         // Fewer characters taken than asked: end of file plus failure.
         if (ready && buffer_.sputn(data, count) != count) setstate(std::ios::eofbit | std::ios::failbit);
     }
-    testState("FStreamCheck::write(const char*,int)", 523);
+    testState("FStreamCheck::write(const char*,int)", 523, openFileRefusal());
     return *this;
 }
 

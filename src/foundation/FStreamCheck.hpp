@@ -6,7 +6,11 @@
 // seek on FStreamCheck to invalid position", error id 20. The state is cleared before
 // the throw, so the stream stays usable. Text written through the ordinary inserters
 // goes without a test; close() tests the final flush and close, the destructor
-// tests nothing.
+// tests nothing. When the file refused a write or the close, the report of write(),
+// close() and checkState() adds the system's reason after the name ("... QRESULTS.TXT
+// No space left on device"); the reason is that of the first refusal since the open.
+// Opening by name takes only a regular file (or creates one) and never blocks: a FIFO,
+// a device or a directory fails as any file that cannot be opened does.
 //
 // The stream is an fstream (usable wherever an ostream or istream is), but its file
 // is held by a CrLfFileBuffer: in text mode (no binaryMode bit) every line feed is
@@ -74,9 +78,10 @@ public:
 
     void open(const char* name, int mode, int prot = defaultProtection);
     void open(const char* name, std::ios::openmode mode, int prot = defaultProtection) = delete;
-    // Writes out, closes, and throws FStreamError (the file name, the state bits) when
-    // a write through the inserters failed before (bad, 4), the final flush fails (bad)
-    // or the close fails (failure, 2); also when no file is open (failure).
+    // Writes out, closes, and throws FStreamError (the file name, the state bits, the
+    // system's reason) when a write through the inserters failed before (bad, 4), the
+    // final flush fails (bad) or the close fails (failure, 2); also when no file is open
+    // (failure, no reason).
     void close();
     bool is_open() const;
 
@@ -103,8 +108,11 @@ public:
     CrLfFileBuffer* rdbuf() const { return &buffer_; }
 
 private:
-    // Throws when the state is not good, with the location of the operation.
-    void testState(const char* function, unsigned long line);
+    // Throws when the state is not good, with the location of the operation; a
+    // systemError other than 0 (an errno) adds the system's reason after the name.
+    void testState(const char* function, unsigned long line, int systemError = 0);
+    // The errno of the open file's first refused write (0: none, or no file open).
+    int openFileRefusal() const;
     // Clears the state; a hard failure would survive.
     void clearState();
 

@@ -2,6 +2,11 @@
 // an insert, a statement with an error, empty texts, a trailing ";", a results file that
 // cannot be created, overlapping runs, the switch command 413 and closing the windows.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "IThread.hpp"
 #include "QueryWindowFixture.hpp"
@@ -142,6 +147,27 @@ TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
     EXPECT_FALSE(query().pleaseWait().isVisible());
     EXPECT_FALSE(results().isVisible());
     EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+}
+
+TEST_F(RunQueryTest, AResultsFileThatIsAFifoShowsTheReportWithoutWaiting)
+{
+    // Nobody reads the FIFO: a blocking open of it would wait for ever.
+    ASSERT_EQ(::mkfifo(resultsFile().c_str(), 0600), 0) << std::strerror(errno);
+    runWithKeys("SELECT 1 AS ONE");
+    if (!boxes_->waitForCount(1, 120000)) { // a hang check, not a timing
+        ADD_FAILURE() << "the run blocked in opening the FIFO";
+        // The worker waits in open() for good: end the process rather than wait with it.
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    const apptest::BoxRecord& box = boxes_->boxes()[0];
+    EXPECT_TRUE(
+        box.text.startsWith("Exception Type : FStreamError, Error ID = 2 QRESULTS.TXT Exception was thrown"))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(query().pleaseWait().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_TRUE(std::filesystem::is_fifo(resultsFile()));
 }
 
 TEST_F(RunQueryTest, OverlappingRunsEachLoadAWholeResultsFile)

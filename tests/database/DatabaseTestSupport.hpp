@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwchar>
 #include <filesystem>
+#include <locale.h>
 #include <memory>
 #include <string>
 
@@ -31,7 +34,7 @@ inline std::string crlf(const std::string& text)
     return out;
 }
 
-// text followed by blanks up to width characters (UTF-8: continuation bytes do not count).
+// Valid UTF-8 text followed by blanks up to width characters (continuation bytes do not count).
 inline std::string pad(const std::string& text, std::size_t width)
 {
     std::size_t characters = 0;
@@ -39,6 +42,43 @@ inline std::string pad(const std::string& text, std::size_t width)
         characters += (c & 0xC0) != 0x80;
     return text + std::string(width > characters ? width - characters : 0, ' ');
 }
+
+// Characters as the C library's UTF-8 decoder reads them, each byte it cannot decode
+// counted as one (as a viewer shows it): a count made without the code under test.
+class ReferenceDecoder {
+public:
+    ReferenceDecoder() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {}
+    ~ReferenceDecoder()
+    {
+        if (locale_) freelocale(locale_);
+    }
+    ReferenceDecoder(const ReferenceDecoder&) = delete;
+    ReferenceDecoder& operator=(const ReferenceDecoder&) = delete;
+    bool available() const { return locale_ != nullptr; }
+
+    std::size_t characters(const char* text, std::size_t length) const
+    {
+        const locale_t previous = uselocale(locale_);
+        std::size_t n = 0;
+        std::mbstate_t state{};
+        for (std::size_t i = 0; i < length; ++n) {
+            wchar_t c;
+            const std::size_t used = std::mbrtowc(&c, text + i, length - i, &state);
+            if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
+                state = {};
+                ++i;
+            } else {
+                i += used == 0 ? 1 : used;
+            }
+        }
+        uselocale(previous);
+        return n;
+    }
+    std::size_t characters(const std::string& text) const { return characters(text.data(), text.size()); }
+
+private:
+    locale_t locale_;
+};
 
 inline std::string dashes(std::size_t width)
 {

@@ -3,10 +3,23 @@
 // (NULLs, unknown display sizes, UTF-8 text, time columns).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "DatabaseTestSupport.hpp"
+#include "ExceptionText.hpp"
 #include "FStreamCheck.hpp"
+#include "FullFileSystem.hpp"
 
 namespace {
 
@@ -120,13 +133,115 @@ TEST_F(ResultsFile, AStatementRunsOnlyWhenTheFileOpens)
     EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
 }
 
-TEST_F(ResultsFile, AFullDiskIsReportedToTheCaller)
+// Opening the results file never waits: a FIFO (without a reader its open would block
+// for ever) or a device is refused as a file that cannot be opened, and nothing runs.
+TEST_F(ResultsFile, AResultsFileThatIsNoRegularFileRunsNothing)
 {
-    // Every write to /dev/full fails as on a full disk.
-    EXPECT_THROW(database->runQueryToFile("SELECT ID, NAME FROM T", "/dev/full"), FStreamError);
-    // The run ended normally otherwise: the lock is free and the statement was dropped.
-    EXPECT_EQ(crlf(Table({{"NAME", 14}}).row({"BETA"}).end(1)), run("SELECT NAME FROM T WHERE ID = 2"));
+    const std::filesystem::path fifo = results.parent_path() / "FIFO.TXT";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600)) << std::strerror(errno);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/null")}) {
+        std::future<std::string> ran = std::async(std::launch::async, [&]() -> std::string {
+            try {
+                database->runQueryToFile("INSERT INTO T VALUES (7, 'SEVEN')", file.c_str());
+                return "no exception";
+            } catch (FStreamError& error) {
+                return std::to_string(error.errorId()) + " " + error.text();
+            }
+        });
+        if (ran.wait_for(std::chrono::seconds(60)) != std::future_status::ready) { // a hang check
+            ADD_FAILURE() << "the run blocked in opening " << file;
+            // The run waits in open() for good: end the process rather than wait with it.
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        EXPECT_EQ("2 " + file.string(), ran.get());
+    }
+    EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
+    std::filesystem::remove(fifo);
 }
+
+// A symbolic link to a file is written through, as a shell redirection would.
+TEST_F(ResultsFile, ALinkToAFileGetsTheResults)
+{
+    const std::filesystem::path target = results.parent_path() / "TARGET.TXT";
+    std::filesystem::remove(target);
+    std::ofstream(target) << "old content that is replaced";
+    std::filesystem::create_symlink(target, results);
+    const std::string expected = crlf(Table({{"NAME", 14}}).row({"BETA"}).end(1));
+    EXPECT_EQ(expected, run("SELECT NAME FROM T WHERE ID = 2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(results));
+    EXPECT_EQ(expected, dbtest::readFile(target));
+    std::filesystem::remove(results);
+    std::filesystem::remove(target);
+}
+
+// A full disk: the results file is on a file system with no free block (in a child
+// process). The report keeps FStreamError and its id, names the system's reason, and
+// says whether the statement was executed; an INSERT has taken effect.
+struct FullDiskCase {
+    const char* name;
+    const char* sql;
+    int errorId;         // the state bits: bad (4), and failure (2) when the close met a refused write again
+    const char* saying;  // the report's top text
+    long rowsAfterwards; // of ID 7
+};
+std::ostream& operator<<(std::ostream& out, const FullDiskCase& c)
+{
+    return out << c.name;
+}
+
+const FullDiskCase fullDiskCases[] = {
+    {"AnInsertIsExecuted", "INSERT INTO T VALUES (7, 'SEVEN')", 4,
+     "The statement was executed, but its results could not be written:", 1},
+    {"AQueryIsExecuted", "SELECT ID, NAME FROM T", 6,
+     "The statement was executed, but its results could not be written:", 0},
+    {"AFailingStatementIsNot", "INSERT INTO NOSUCHTABLE VALUES (7)", 4,
+     "The statement failed, and its error report could not be written:", 0},
+};
+
+class ResultsFileFullDisk : public ResultsFile, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(ResultsFileFullDisk, TheReportSaysWhatHappened)
+{
+    const std::filesystem::path full = results.parent_path() / "full";
+    std::filesystem::remove_all(full);
+    std::filesystem::create_directory(full);
+    const std::filesystem::path file = full / "QRESULTS.TXT";
+    const std::optional<std::string> report = testsupport::inFullFileSystem(full, [&]() -> std::string {
+        // A connection of the child's own: the parent's stays the parent's.
+        CLIDatabase own(nullptr, nullptr, nullptr);
+        own.setDatabaseName("TESTDB");
+        own.connect();
+        try {
+            own.runQueryToFile(GetParam().sql, file.c_str());
+        } catch (FStreamError& error) {
+            IString text;
+            return exceptionText(text, error).str();
+        }
+        return "no exception";
+    });
+    std::filesystem::remove_all(full);
+    if (!report) {
+        if (!HasFailure()) GTEST_SKIP() << "this system lets no process mount a file system";
+        return;
+    }
+    EXPECT_EQ("Exception Type : FStreamError, Error ID = " + std::to_string(GetParam().errorId) + " " +
+                  GetParam().saying + " " + file.string() +
+                  " No space left on device Exception was thrown from these locations :\n"
+                  "\nMethod :\nFStreamCheck::close()\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # 560\n"
+                  "\nMethod :\nCLIDatabase::runQueryToFile(const char*,const char*)\nIn File :\n"
+                  "COMMON\\SQLCLI\\CLIDB\nline # 105\n",
+              *report);
+    // The run ended normally otherwise: the lock is free and the statement was dropped.
+    Table expected({{"NAME", 14}});
+    for (long i = 0; i < GetParam().rowsAfterwards; ++i)
+        expected.row({"SEVEN"});
+    EXPECT_EQ(crlf(expected.end(GetParam().rowsAfterwards)), run("SELECT NAME FROM T WHERE ID = 7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, ResultsFileFullDisk, ::testing::ValuesIn(fullDiskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsFile, ARunEmptiesTheFileFirst)
 {
@@ -134,6 +249,75 @@ TEST_F(ResultsFile, ARunEmptiesTheFileFirst)
     EXPECT_EQ(crlf("SQL Statement completed successfully\n1 rows were affected.\n\n"),
               run("DELETE FROM T WHERE ID = 1"));
 }
+
+// Values of every kind of byte sequence in a VARCHAR(6) column (10 characters wide),
+// before a VARCHAR(2) column (6 wide): whatever the bytes, a well-formed UTF-8 sequence
+// is one character and any other byte one of its own, so every line of the table has
+// the same width in characters and the second column starts in the same place.
+struct WidthCase {
+    const char* name;
+    const char* value; // an SQL expression
+    std::string field; // the value's field as written, 10 characters
+};
+std::ostream& operator<<(std::ostream& out, const WidthCase& c)
+{
+    return out << c.name;
+}
+
+const std::string euro = "\xE2\x82\xAC";
+
+const WidthCase widthCases[] = {
+    {"ValidMultiByte", "'\xC3\xA4\xE2\x82\xAC'", "\xC3\xA4\xE2\x82\xAC        "},
+    // 4 characters in 11 bytes: more bytes than the width.
+    {"ValidMultiByteWiderInBytes", "'\xC3\xA4\xC3\xB6\xE2\x82\xAC\xF0\x9F\x98\x80'",
+     "\xC3\xA4\xC3\xB6\xE2\x82\xAC\xF0\x9F\x98\x80      "},
+    {"StrayContinuationBytes", "cast(x'41A0A0A042' as text)", "A\xA0\xA0\xA0\x42     "},
+    {"StrayBytesCutToNineCharacters", "cast(x'A0A0A0A0A0A0A0A0A0A0A0A0' as text)",
+     std::string(9, '\xA0') + " "},
+    {"LoneLeadByte", "cast(x'41C342' as text)", "A\xC3\x42       "},
+    {"LoneLeadByteInALongValue", "cast(x'C3' as text) || 'abcdefghijk'",
+     "\xC3\x61\x62\x63\x64\x65\x66\x67\x68 "},
+    {"LeadByteAtTheEnd", "cast(x'4142C3' as text)", "AB\xC3       "},
+    {"Surrogate", "cast(x'EDA080' as text)", "\xED\xA0\x80       "},
+    // 37 bytes: the 37-byte buffer holds 36 and the terminating zero, so the driver cuts
+    // the last euro sign after its second byte; the field shows 9 whole characters.
+    {"CutAtTheBufferEndInASequence", "'x' || replace(printf('%12s', ''), ' ', '\xE2\x82\xAC')",
+     "x" + euro + euro + euro + euro + euro + euro + euro + euro + " "},
+    {"InvalidBytesCutAtTheBufferEnd",
+     "'x' || cast(x'E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282' as text)",
+     "x\xE2\x82\xE2\x82\xE2\x82\xE2\x82 "},
+};
+
+class ResultsFileWidths : public dbtest::SqliteDatabase, public ::testing::WithParamInterface<WidthCase> {
+protected:
+    std::string schema() const override
+    {
+        std::string sql = "CREATE TABLE U (N TEXT, V VARCHAR(6), K VARCHAR(2));";
+        for (const WidthCase& c : widthCases)
+            sql += std::string("INSERT INTO U VALUES ('") + c.name + "', " + c.value + ", 'k');";
+        return sql;
+    }
+};
+
+TEST_P(ResultsFileWidths, EveryLineHasTheSameWidthInCharacters)
+{
+    const dbtest::ReferenceDecoder decoder;
+    if (!decoder.available()) GTEST_SKIP() << "no C.UTF-8 locale here";
+    const std::string file = run(std::string("SELECT V, K FROM U WHERE N = '") + GetParam().name + "'");
+    Table expected({{"V", 10}, {"K", 6}});
+    expected.text += GetParam().field + "k     \n";
+    EXPECT_EQ(crlf(expected.end(1)), file);
+
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(file.substr(at, end - at));
+    ASSERT_GE(lines.size(), 4u);
+    for (std::size_t i : {0u, 1u, 3u})
+        EXPECT_EQ(16u, decoder.characters(lines[i])) << "line " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ResultsFileWidths, ::testing::ValuesIn(widthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class WideTextColumns : public dbtest::SqliteDatabase {
 protected:

@@ -51,4 +51,32 @@ TEST_F(Sample, IsListedConnectedByAliasAndQueried)
         dbtest::readFile(results));
 }
 
+// Bytes that are not UTF-8 (Latin-1 data) in a VARCHAR(6) column of the sample count one
+// character each, in the fields as in the header: the table's lines are equally wide.
+TEST_F(Sample, BytesThatAreNotUtf8KeepTheColumnsInLine)
+{
+    CLIDatabase database(nullptr, nullptr, nullptr);
+    database.setDatabaseName("SAMPLE");
+    database.connect();
+    const std::filesystem::path results = OdbcTestFiles::instance().folder() / "sample-results.txt";
+    // A table of this connection's own: the sample file stays as it is.
+    database.runQueryToFile("CREATE TEMP TABLE LATIN (V VARCHAR(6), K VARCHAR(2))", results.c_str());
+    database.runQueryToFile("INSERT INTO LATIN VALUES (cast(x'41A0A0A042' as text), 'k')", results.c_str());
+    database.runQueryToFile("SELECT V, K FROM LATIN", results.c_str());
+    const std::string file = dbtest::readFile(results);
+    dbtest::Table expected({{"V", 10}, {"K", 6}});
+    expected.text += "A\xA0\xA0\xA0\x42     k     \n"; // 5 characters and 5 blanks
+    EXPECT_EQ(dbtest::crlf(expected.end(1)), file);
+    const dbtest::ReferenceDecoder decoder;
+    if (!decoder.available()) return;
+    for (std::size_t at = 0, line = 1; line <= 4; ++line) {
+        const std::size_t end = file.find("\r\n", at);
+        ASSERT_NE(std::string::npos, end);
+        if (line != 3) { // line 3 is empty
+            EXPECT_EQ(16u, decoder.characters(file.data() + at, end - at)) << "line " << line;
+        }
+        at = end + 2;
+    }
+}
+
 } // namespace

@@ -1,40 +1,86 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "DatabaseTestSupport.hpp"
 #include "Utf8Text.hpp"
 
 namespace {
-// One character per byte that is not a continuation byte (10xxxxxx).
-std::size_t leadsOneByOne(const std::string& text, std::size_t begin, std::size_t length)
-{
-    std::size_t n = 0;
-    for (std::size_t i = begin; i < begin + length; ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++n;
-    return n;
-}
-} // namespace
 
-// The word-at-a-time count must agree with a byte-by-byte count for every start
-// (aligned or not) and every length, across ASCII, two-, three- and four-byte
-// characters and stray bytes.
-TEST(Utf8Text, CountLeadsAgreesWithAByteByByteCountOnEverySlice)
+struct LengthCase {
+    const char* name;
+    std::string bytes;
+    std::size_t length; // of the character that starts them
+};
+std::ostream& operator<<(std::ostream& out, const LengthCase& c)
 {
+    return out << c.name;
+}
+
+class CharacterLength : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(CharacterLength, IsAWellFormedSequenceOrOneByte)
+{
+    EXPECT_EQ(GetParam().length, utf8::characterLength(GetParam().bytes.data(), GetParam().bytes.size()));
+}
+
+// 'B' is written \x42 where it follows a hex escape.
+const LengthCase lengthCases[] = {
+    {"Ascii", "Ab", 1},
+    {"TwoBytes", "\xC3\xA4", 2},
+    {"ThreeBytes", "\xE2\x82\xAC", 3},
+    {"FourBytes", "\xF0\x9F\x98\x80", 4},
+    {"HighestCodePoint", "\xF4\x8F\xBF\xBF", 4},
+    {"StrayContinuation", "\xA0\xA0", 1},
+    {"LoneLeadBeforeAscii", "\xC3\x42", 1},
+    {"SequenceCutByTheEnd", "\xE2\x82", 1},
+    {"LeadBeforeAnotherLead", "\xE2\xC3\xA4", 1},
+    {"OverlongTwoBytes", "\xC0\x80", 1},
+    {"OverlongThreeBytes", "\xE0\x80\x80", 1},
+    {"OverlongFourBytes", "\xF0\x80\x80\x80", 1},
+    {"Surrogate", "\xED\xA0\x80", 1},
+    {"AboveU10FFFF", "\xF4\x90\x80\x80", 1},
+    {"NoLeadByteF5", "\xF5\x80\x80\x80", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, CharacterLength, ::testing::ValuesIn(lengthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The counting, the cutting and a decoder of the system's own must agree for every start
+// (aligned to eight bytes or not) and every length, over ASCII, valid multi-byte
+// characters and each kind of byte that is not part of one.
+TEST(Utf8Text, CountAndPrefixAgreeWithAReferenceDecoderOnEverySlice)
+{
+    const dbtest::ReferenceDecoder decoder;
+    if (!decoder.available()) GTEST_SKIP() << "no C.UTF-8 locale here";
     const std::string text = "ID \xC3\x84rger na\xC3\xAFve \xE2\x82\xAC 12 \xF0\x9F\x98\x80 x\x80\xBF\xFF"
-                             "abcdefghij\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 end";
+                             "abcdefghij\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 A\xA0\xA0\xA0\x42 \xC3\x42 "
+                             "\xE2\x82 \xC0\x80 \xED\xA0\x80 \xE0\x80\x80 end\xE2";
     for (std::size_t begin = 0; begin < text.size(); ++begin)
-        for (std::size_t length = 0; begin + length <= text.size(); ++length)
-            ASSERT_EQ(utf8::countLeads(text.data() + begin, length), leadsOneByOne(text, begin, length))
-                << "begin " << begin << " length " << length;
+        for (std::size_t length = 0; begin + length <= text.size(); ++length) {
+            const char* slice = text.data() + begin;
+            const std::size_t expected = decoder.characters(slice, length);
+            ASSERT_EQ(expected, utf8::count(slice, length)) << "begin " << begin << " length " << length;
+            std::size_t characters = 0;
+            ASSERT_EQ(length, utf8::prefix(slice, length, SIZE_MAX, characters));
+            ASSERT_EQ(expected, characters) << "begin " << begin << " length " << length;
+        }
 }
 
-TEST(Utf8Text, PrefixKeepsWholeCharactersOnly)
+TEST(Utf8Text, PrefixCutsBetweenCharacters)
 {
     const std::string text = "a\xC3\x84\xE2\x82\xAC"; // a, Ä, €: 1 + 2 + 3 bytes
     std::size_t characters = 0;
-    EXPECT_EQ(utf8::prefix(text.data(), text.size(), 2, characters), 3u);
-    EXPECT_EQ(characters, 2u);
-    // The euro sign does not fit into 5 bytes, so it is left out whole.
-    EXPECT_EQ(utf8::prefix(text.data(), 5, 3, characters), 3u);
-    EXPECT_EQ(characters, 2u);
+    EXPECT_EQ(3u, utf8::prefix(text.data(), text.size(), 2, characters));
+    EXPECT_EQ(2u, characters);
+    EXPECT_EQ(6u, utf8::prefix(text.data(), text.size(), 3, characters));
+    EXPECT_EQ(3u, characters);
+    // In 5 bytes the euro sign is incomplete: its two bytes are two characters.
+    EXPECT_EQ(4u, utf8::prefix(text.data(), 5, 3, characters));
+    EXPECT_EQ(3u, characters);
+    EXPECT_EQ(5u, utf8::prefix(text.data(), 5, 9, characters));
+    EXPECT_EQ(4u, characters);
 }
+
+} // namespace

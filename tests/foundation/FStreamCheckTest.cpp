@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -11,6 +16,7 @@
 
 #include "ExceptionText.hpp"
 #include "FStreamCheck.hpp"
+#include "FullFileSystem.hpp"
 
 namespace fs = std::filesystem;
 
@@ -352,35 +358,170 @@ TEST_F(FStreamCheckTest, TheDestructorWritesOutAndClosesWithoutATest)
     EXPECT_EQ(contents(path("d.txt")), "unflushed\r\n");
 }
 
-TEST_F(FStreamCheckTest, CloseReportsAFullDisk)
+// A full disk: a file system of a child process with no free block. Each case runs a
+// stream operation there and compares what its FStreamError says, the system's reason
+// included.
+struct FullDiskCase {
+    const char* name;
+    void (*operation)(const char* file);
+    unsigned long errorId;
+    const char* function;
+    unsigned long line;
+};
+std::ostream& operator<<(std::ostream& out, const FullDiskCase& c)
 {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    FStreamCheck out("/dev/full", outputTruncate);
-    out << "a line that stays in the buffer until the close\n";
-    EXPECT_TRUE(out.good());
-    Thrown thrown = expectFStreamError([&] { out.close(); });
-    EXPECT_EQ(thrown.text, "/dev/full");
-    EXPECT_EQ(thrown.errorId, 4u);
-    EXPECT_EQ(thrown.function, "FStreamCheck::close()");
-    EXPECT_FALSE(out.is_open());
+    return out << c.name;
 }
 
-TEST_F(FStreamCheckTest, ABulkWriteThatFailsMidwayIsReportedByClose)
+const FullDiskCase fullDiskCases[] = {
+    {"CloseReportsALineThatStayedInTheBuffer",
+     [](const char* file) {
+         FStreamCheck out(file, outputTruncate);
+         out << "a line that stays in the buffer until the close\n";
+         if (out.good()) out.close();
+     },
+     4, "FStreamCheck::close()", 560},
+    {"CloseReportsABulkWriteThatFailedMidway",
+     [](const char* file) {
+         FStreamCheck out(file, outputTruncate);
+         const std::string big(300000, 'b');
+         out.rdbuf()->sputn(big.data(), static_cast<std::streamsize>(big.size())); // no state test here
+         out.rdbuf()->sputn("x", 1);
+         out.close();
+     },
+     4, "FStreamCheck::close()", 560},
+    {"ACheckedWriteLargerThanTheBufferThrows3",
+     [](const char* file) {
+         FStreamCheck out(file, outputTruncate);
+         const std::string big(300000, 'b');
+         out.write(big.data(), static_cast<int>(big.size()));
+     },
+     3, "FStreamCheck::write(const char*,int)", 523},
+    {"CheckStateAfterAFailedInserterWrite",
+     [](const char* file) {
+         FStreamCheck out(file, outputTruncate);
+         out << std::string(300000, 'c');
+         out.checkState();
+     },
+     4, "FStreamCheck::checkState()", 179},
+};
+
+class FStreamCheckFullDisk : public FStreamCheckTest, public testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FStreamCheckFullDisk, NamesTheFileAndTheSystemsReason)
 {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    FStreamCheck out("/dev/full", outputTruncate);
-    const std::string big(300000, 'b');
-    out.rdbuf()->sputn(big.data(), static_cast<std::streamsize>(big.size())); // no state test here
-    out.rdbuf()->sputn("x", 1);
-    EXPECT_EQ(expectFStreamError([&] { out.close(); }).errorId, 4u);
+    const fs::path full = directory_ / "full";
+    fs::create_directory(full);
+    const std::string file = (full / "QRESULTS.TXT").string();
+    const std::optional<std::string> found = testsupport::inFullFileSystem(full, [&] {
+        Thrown thrown = expectFStreamError([&] { GetParam().operation(file.c_str()); });
+        return std::to_string(thrown.errorId) + "|" + thrown.function + "|" + std::to_string(thrown.line) +
+               "|" + thrown.report;
+    });
+    if (!found) {
+        if (!HasFailure()) GTEST_SKIP() << "this system lets no process mount a file system";
+        return;
+    }
+    const std::string location = std::string(" Exception was thrown from these locations :\n\nMethod :\n") +
+                                 GetParam().function + "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # " +
+                                 std::to_string(GetParam().line) + "\n";
+    EXPECT_EQ(std::to_string(GetParam().errorId) + "|" + GetParam().function + "|" +
+                  std::to_string(GetParam().line) + "|Exception Type : FStreamError, Error ID = " +
+                  std::to_string(GetParam().errorId) + " " + file + " No space left on device" + location,
+              *found);
 }
 
-TEST_F(FStreamCheckTest, ACheckedWriteLargerThanTheBufferToAFullDiskThrows3)
+INSTANTIATE_TEST_SUITE_P(Operations, FStreamCheckFullDisk, testing::ValuesIn(fullDiskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only a regular file (or a new one) is opened, and the open never waits: a FIFO without
+// a reader would block a writer's open, one without a writer a reader's. Each is
+// refused as a file that cannot be opened, and nothing in it is touched.
+struct NotAFileCase {
+    const char* name;
+    int mode;
+    bool withPartner; // the FIFO has a partner, so even a blocking open would return
+};
+std::ostream& operator<<(std::ostream& out, const NotAFileCase& c)
 {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    FStreamCheck out("/dev/full", outputTruncate);
-    const std::string big(300000, 'b');
-    EXPECT_EQ(expectFStreamError([&] { out.write(big.data(), static_cast<int>(big.size())); }).errorId, 3u);
+    return out << c.name;
+}
+
+class FStreamCheckNotAFile : public FStreamCheckTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(FStreamCheckNotAFile, AFifoIsRefusedWithoutWaiting)
+{
+    const std::string fifo = path("QRESULTS.TXT");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const bool writing = (GetParam().mode & FStreamCheck::output) != 0;
+    int partner = -1;
+    if (GetParam().withPartner) {
+        partner = ::open(fifo.c_str(), (writing ? O_RDONLY : O_RDWR) | O_NONBLOCK);
+        ASSERT_GE(partner, 0) << std::strerror(errno);
+    }
+    // A blocking open would never return; the bound only ends the test then.
+    std::future<Thrown> opened = std::async(std::launch::async, [&] {
+        return expectFStreamError([&] { FStreamCheck stream(fifo.c_str(), GetParam().mode); });
+    });
+    if (opened.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the open blocked";
+        // Give the open its partner so that it returns and the test can end.
+        partner = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    }
+    const Thrown thrown = opened.get();
+    EXPECT_EQ(thrown.errorId, 2u);
+    EXPECT_EQ(thrown.text, fifo);
+    EXPECT_EQ(thrown.line, 99u);
+    if (partner >= 0) {
+        char byte;
+        EXPECT_LE(::read(partner, &byte, 1), 0) << "nothing was written into the FIFO";
+        ::close(partner);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fifos, FStreamCheckNotAFile,
+    testing::Values(NotAFileCase{"ForWritingWithoutAReader", outputTruncate, false},
+                    NotAFileCase{"ForWritingWithAReader", outputTruncate, true},
+                    NotAFileCase{"ForAppendingWithAReader", FStreamCheck::append, true},
+                    NotAFileCase{"ForReadingWithoutAWriter", FStreamCheck::input, false}),
+    [](const testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FStreamCheckTest, ADeviceIsRefusedAsAFileThatCannotBeOpened)
+{
+    if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+    for (int mode : {outputTruncate, int(FStreamCheck::input)}) {
+        const Thrown thrown = expectFStreamError([&] { FStreamCheck stream("/dev/null", mode); });
+        EXPECT_EQ(thrown.errorId, 2u);
+        EXPECT_EQ(thrown.report, "Exception Type : FStreamError, Error ID = 2 /dev/null"
+                                 " Exception was thrown from these locations :\n"
+                                 "\nMethod :\nFStreamCheck::FStreamCheck(const char*,int,int)"
+                                 "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # 99\n");
+    }
+    FStreamCheck later;
+    EXPECT_EQ(expectFStreamError([&] { later.open("/dev/null", outputTruncate); }).errorId, 2u);
+}
+
+TEST_F(FStreamCheckTest, ASymbolicLinkToAFileWritesTheFile)
+{
+    put(path("target.txt"), "old content");
+    fs::create_symlink(path("target.txt"), path("link.txt"));
+    {
+        FStreamCheck out(path("link.txt").c_str(), outputTruncate);
+        out << "new\n";
+        out.close();
+    }
+    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+    EXPECT_EQ(contents(path("target.txt")), "new\r\n");
+    // A link to a FIFO is a FIFO.
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_symlink(path("fifo"), path("fifo-link"));
+    EXPECT_EQ(
+        expectFStreamError([&] { FStreamCheck stream(path("fifo-link").c_str(), outputTruncate); }).errorId,
+        2u);
 }
 
 TEST_F(FStreamCheckTest, CloseSucceedsOnAWritableFileAndFailsWithoutOne)
