@@ -12,6 +12,7 @@
 #include "ApplicationResources.hpp"
 #include "CLIDatabase.hpp"
 #include "ExceptionText.hpp"
+#include "ExecutingStatement.hpp"
 #include "IApplication.hpp"
 #include "IFrameWindow.hpp"
 #include "IMultiLineEdit.hpp"
@@ -46,8 +47,11 @@ int main(int, char**)
         IFrameWindow::setDefaultStyle(IFrameWindow::defaultStyle() | IFrameWindow::accelerator);
         IMultiLineEdit::setDefaultStyle(IMultiLineEdit::defaultStyle() | IMultiLineEdit::horizontalScroll);
         // The loop returns only when no worker thread is left, so the windows and the
-        // database object are destroyed under no one.
+        // database object are destroyed under no one. A statement still executing then
+        // is cancelled, so that closing the tool ends it: its worker writes the driver's
+        // error into the results file and ends.
         QueryWindow queryWindow(WND_QUERY, WND_QUERY_MLE, &database);
+        ICurrentApplication::current().whileWaitingForWorkers([] { ExecutingStatement::cancelAll(); });
         ICurrentApplication::current().run();
     } catch (const IException& exception) {
         result = static_cast<int>(static_cast<std::uint32_t>(showException(exception)));

@@ -12,6 +12,7 @@
 #include "CharArrayColumn.hpp"
 #include "DatabaseDirectory.hpp"
 #include "ExceptionText.hpp"
+#include "ExecutingStatement.hpp"
 #include "FStreamCheck.hpp"
 #include "IResource.hpp"
 #include "PaddedText.hpp"
@@ -153,7 +154,11 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
 
     unsigned long rows = 0;
     for (;;) {
-        const cli::SQLRETURN fetched = cli::SQLFetch(hstmt);
+        cli::SQLRETURN fetched = cli::SQL_ERROR;
+        {
+            const ExecutingStatement executing(hstmt); // shut-down may cancel it meanwhile
+            fetched = cli::SQLFetch(hstmt);
+        }
         if (fetched == cli::SQL_NO_DATA_FOUND) break;
         if (fetched != cli::SQL_SUCCESS && fetched != cli::SQL_SUCCESS_WITH_INFO) {
             CLIErrorInfo info(henv(), hdbc(), hstmt);

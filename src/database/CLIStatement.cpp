@@ -1,6 +1,7 @@
 #include "CLIStatement.hpp"
 
 #include "CLIErrorInfo.hpp"
+#include "ExecutingStatement.hpp"
 
 namespace {
 constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLISTMT";
@@ -24,8 +25,11 @@ CLIStatement::~CLIStatement()
 
 int CLIStatement::run()
 {
-    const cli::SQLRETURN executed =
-        cli::SQLExecDirect(hstmt_, reinterpret_cast<const cli::SQLCHAR*>(sqlText()), cli::SQL_NTS);
+    cli::SQLRETURN executed = cli::SQL_ERROR;
+    {
+        const ExecutingStatement executing(hstmt_); // shut-down may cancel it meanwhile
+        executed = cli::SQLExecDirect(hstmt_, reinterpret_cast<const cli::SQLCHAR*>(sqlText()), cli::SQL_NTS);
+    }
     if (executed == cli::SQL_NO_DATA_FOUND) return cli::SQL_NO_DATA_FOUND;
     if (executed != cli::SQL_SUCCESS && executed != cli::SQL_SUCCESS_WITH_INFO) {
         CLIErrorInfo info(henv_, hdbc_, hstmt_);

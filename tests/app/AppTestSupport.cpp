@@ -53,6 +53,11 @@ std::string postgresSources()
     return std::filesystem::exists(file) ? readFile(file) : "";
 }
 
+std::filesystem::path postgresServerEnv()
+{
+    return std::filesystem::path(TALMORAN_PGTEST_DIR) / "server.env";
+}
+
 WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path())
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "talmoran-app-XXXXXX").string();

@@ -48,6 +48,8 @@ std::string makeSample(const std::filesystem::path& dir);
 // The data source file of the PostgreSQL fixture of this build (data source PGTEST), or
 // "" when the fixture's server is not running.
 std::string postgresSources();
+// The fixture's shell assignments (PGHOST, PGPORT, PGUSER, PGDATABASE) for psql.
+std::filesystem::path postgresServerEnv();
 
 // A temporary folder that is the current directory while the object lives.
 class WorkingFolder {

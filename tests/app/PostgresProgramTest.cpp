@@ -1,6 +1,14 @@
-// Shutting the tool down while a PostgreSQL statement runs: the window is closed while
-// the server sleeps in the statement; the tool waits for the run and ends with 0.
+// Shutting the tool down while a PostgreSQL statement cannot end: another session (psql)
+// holds an exclusive lock on the statement's table, or the statement sleeps for minutes.
+// Closing the window cancels the statement; the tool ends with 0, the results file holds
+// the server's cancel report, and the statement has changed nothing.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "AppTestSupport.hpp"
 #include "OdbcTestFiles.hpp"
@@ -8,30 +16,123 @@
 
 namespace {
 
-TEST(PostgresProgramTest, ClosingTheWindowWhileAStatementRunsEndsCleanly)
+// psql on the fixture's server, with its standard input (mode "w") or output ("r") as a pipe.
+FILE* psql(const std::string& arguments, const char* mode)
+{
+    const std::string command = "set -a; . '" + apptest::postgresServerEnv().string() +
+                                "'; exec psql -X -q -t -A -v ON_ERROR_STOP=1 " + arguments;
+    return ::popen(command.c_str(), mode);
+}
+
+std::string psqlOutput(const std::string& sql)
+{
+    FILE* pipe = psql("-c \"" + sql + "\"", "r");
+    std::string out;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    if (pipe) ::pclose(pipe);
+    return out;
+}
+
+// A second session that holds an exclusive lock on table until it is destroyed.
+class TableLock {
+public:
+    TableLock(const std::string& table, const std::filesystem::path& signal)
+        : session_(psql("", "w")), signal_(signal)
+    {
+        if (!session_) return;
+        // psql runs each line as it reads it; the shell command runs once the lock is held.
+        std::fprintf(session_, "BEGIN;\nLOCK TABLE %s IN ACCESS EXCLUSIVE MODE;\n\\! touch '%s'\n",
+                     table.c_str(), signal_.c_str());
+        std::fflush(session_);
+    }
+    ~TableLock()
+    {
+        if (session_) ::pclose(session_); // the session ends, its transaction with it
+    }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+
+    bool waitUntilHeld() const
+    {
+        for (int i = 0; i < 600 && session_; ++i) {
+            if (std::filesystem::exists(signal_)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    FILE* session_;
+    std::filesystem::path signal_;
+};
+
+struct WaitingStatement {
+    const char* name;
+    const char* sql; // $T is the locked table, which holds the one row X = 1
+};
+void PrintTo(const WaitingStatement& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PostgresShutdownTest : public ::testing::TestWithParam<WaitingStatement> {};
+
+TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
 {
     const std::string sources = apptest::postgresSources();
     ASSERT_FALSE(sources.empty()) << "the PostgreSQL fixture gave no data source file";
     apptest::WorkingFolder folder;
     OdbcTestFiles::instance().removeSystem();
     OdbcTestFiles::instance().writeUser(sources);
-    const apptest::ProgramResult result =
-        apptest::runProgram(TALMORAN_SCENARIO_PROGRAM, folder.path(),
-                            {{"QT_QPA_PLATFORM", "offscreen"},
-                             {"QT_LOGGING_RULES", "*=false"},
-                             {"ODBCINI", OdbcTestFiles::instance().userFile().string()},
-                             {"ODBCSYSINI", (OdbcTestFiles::instance().folder() / "sys").string()},
-                             {"TALMORAN_SCENARIO", "shutdown-during-query"},
-                             {"TALMORAN_SCENARIO_ALIAS", "PGTEST"},
-                             {"TALMORAN_SCENARIO_SQL", "SELECT 'slept' AS S FROM pg_sleep(2)"}},
-                            120000);
+    const std::string table = "shutdown_" + std::to_string(::getpid());
+    ASSERT_EQ(psqlOutput("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + " (X INTEGER); INSERT INTO " +
+                         table + " VALUES (1)"),
+              "");
+    std::string sql = GetParam().sql;
+    if (const auto at = sql.find("$T"); at != std::string::npos) sql.replace(at, 2, table);
+
+    apptest::ProgramResult result;
+    {
+        const TableLock lock(table, folder.path() / "locked");
+        ASSERT_TRUE(lock.waitUntilHeld());
+        result = apptest::runProgram(TALMORAN_SCENARIO_PROGRAM, folder.path(),
+                                     {{"QT_QPA_PLATFORM", "offscreen"},
+                                      {"QT_LOGGING_RULES", "*=false"},
+                                      {"ODBCINI", OdbcTestFiles::instance().userFile().string()},
+                                      {"ODBCSYSINI", (OdbcTestFiles::instance().folder() / "sys").string()},
+                                      {"TALMORAN_SCENARIO", "shutdown-during-query"},
+                                      {"TALMORAN_SCENARIO_ALIAS", "PGTEST"},
+                                      {"TALMORAN_SCENARIO_SQL", sql}},
+                                     120000);
+    }
+    // A hang check: without the cancel the process would wait as long as the lock is held.
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
     const std::string file = apptest::readFile(folder.path() / "QRESULTS.TXT");
-    EXPECT_NE(file.find("slept"), std::string::npos) << file;
+    EXPECT_NE(file.find("Exception Type : IAccessError, Error ID = 1 Can't Execute Statement Handle  SQLState :  "
+                        "57014  ERROR: canceling statement due to user request"),
+              std::string::npos)
+        << file;
+    EXPECT_EQ(file.find("completed successfully"), std::string::npos) << file;
+    EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
+    // Autocommit: the cancelled statement's own transaction was rolled back.
+    EXPECT_EQ(psqlOutput("SELECT string_agg(X::text, ',') FROM " + table), "1\n");
+    psqlOutput("DROP TABLE " + table);
 }
+
+const WaitingStatement waitingStatements[] = {
+    {"SelectWaitingForALock", "SELECT X FROM $T"},
+    {"InsertWaitingForALock", "INSERT INTO $T VALUES (2)"},
+    {"UpdateWaitingForALock", "UPDATE $T SET X = 3"},
+    {"LongSleep", "SELECT 'slept' AS S FROM pg_sleep(600)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Statements, PostgresShutdownTest, ::testing::ValuesIn(waitingStatements),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

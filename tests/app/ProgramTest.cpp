@@ -4,6 +4,7 @@
 // test double, so its CLI environment can be made to fail.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "AppTestSupport.hpp"
@@ -114,23 +115,61 @@ TEST_F(ProgramTest, ACliEnvironmentThatCannotBeAllocatedEndsWithThreeAndShowsNot
     EXPECT_EQ(result.err, "");
 }
 
-TEST_F(ProgramTest, ClosingTheWindowWhileAQueryRunsEndsCleanly)
+// Statements that would keep SQLite busy for hours: closing the tool cancels them.
+struct LongStatement {
+    const char* name;
+    const char* sql;
+};
+void PrintTo(const LongStatement& row, std::ostream* out)
 {
-    // A statement that keeps SQLite busy for a while.
+    *out << row.name;
+}
+
+class ShutdownDuringStatementTest : public ProgramTest, public ::testing::WithParamInterface<LongStatement> {
+protected:
+    std::string departments()
+    {
+        const std::filesystem::path db = OdbcTestFiles::instance().folder() / "sample" / "sample.db";
+        FILE* shell = ::popen(("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'").c_str(), "r");
+        std::string out;
+        char buffer[64];
+        while (shell && std::fgets(buffer, sizeof buffer, shell))
+            out += buffer;
+        if (shell) ::pclose(shell);
+        return out;
+    }
+};
+
+TEST_P(ShutdownDuringStatementTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
+{
     const apptest::ProgramResult result =
-        scenario("shutdown-during-query",
-                 {{"TALMORAN_SCENARIO_SQL",
-                   "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000000)\n"
-                   "SELECT COUNT(*) AS C FROM N"}});
+        scenario("shutdown-during-query", {{"TALMORAN_SCENARIO_SQL", GetParam().sql}});
+    // A hang check: without the cancel the statement, and the process, would run for hours.
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
-    // The statement ran to its end: the results file is complete, and nobody loaded it.
+    // The worker wrote the driver's error as the report of a failed execution or fetch,
+    // after whatever the writer had written: no rows, no success.
     const std::string file = apptest::readFile(folder_->path() / "QRESULTS.TXT");
-    EXPECT_NE(file.find("3000000"), std::string::npos) << file;
+    EXPECT_NE(file.find("Exception Type : IAccessError"), std::string::npos) << file;
+    EXPECT_NE(file.find("interrupted"), std::string::npos) << file; // the SQLite driver's text
+    EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
+    EXPECT_EQ(file.find("completed successfully"), std::string::npos) << file;
+    EXPECT_EQ(departments(), "4\n");
 }
+
+const LongStatement longStatements[] = {
+    {"Select", "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000000000000)\n"
+               "SELECT COUNT(*) AS C FROM N"},
+    {"Insert", "INSERT INTO DEPARTMENT (DEPTNO, DEPTNAME)\n"
+               "WITH RECURSIVE N(I) AS (SELECT 100 UNION ALL SELECT I + 1 FROM N WHERE I < 1000000000000)\n"
+               "SELECT I, 'D' || I FROM N"},
+};
+
+INSTANTIATE_TEST_SUITE_P(LongStatements, ShutdownDuringStatementTest, ::testing::ValuesIn(longStatements),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OpenDialog {
     const char* name;

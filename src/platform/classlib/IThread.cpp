@@ -74,6 +74,12 @@ void IThread::waitForAll()
     registryChanged.wait(lock, [] { return running == 0; });
 }
 
+bool IThread::waitForAll(std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(registryMutex);
+    return registryChanged.wait_for(lock, timeout, [] { return running == 0; });
+}
+
 void ICurrentThread::initializeGUI()
 {
     std::function<void()> hook;

@@ -6,6 +6,7 @@
 // (ICurrentThread::initializeGUI) before its function runs, and released after.
 // The registry of running threads lets the program wait for them at shut-down.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,8 @@ public:
     static int runningCount();
     // [thread-safe] Waits until every thread started through IThread has ended.
     static void waitForAll();
+    // [thread-safe] The same for at most timeout; true when every such thread has ended.
+    static bool waitForAll(std::chrono::milliseconds timeout);
 };
 
 // Hooks that the window layer installs so that threads get their window-system

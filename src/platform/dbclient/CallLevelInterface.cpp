@@ -79,6 +79,10 @@ SQLRETURN SQLFetch(SQLHSTMT statement)
 {
     return real::SQLFetch(statement);
 }
+SQLRETURN SQLCancel(SQLHSTMT statement)
+{
+    return real::SQLCancel(statement);
+}
 SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,
                    SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT messageBufferLength,
                    SQLSMALLINT* messageLength)

@@ -96,6 +96,9 @@ SQLRETURN SQLColAttributes(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT
 SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT targetType, SQLPOINTER buffer,
                      SQLLEN bufferLength, SQLLEN* lengthOrIndicator);
 SQLRETURN SQLFetch(SQLHSTMT statement);
+// Asks the driver to end what the statement is executing; the call on the statement's own
+// thread then returns with the driver's error. Any thread may call it while that call runs.
+SQLRETURN SQLCancel(SQLHSTMT statement);
 // Reads one diagnostic record of the most recent call on the handles given (each may be null):
 // the SQLSTATE (5 characters and a zero), the native error and the message.
 SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,

@@ -176,6 +176,11 @@ SQLRETURN SQLFetch(SQLHSTMT statement)
     return ::SQLFetch(raw(statement));
 }
 
+SQLRETURN SQLCancel(SQLHSTMT statement)
+{
+    return ::SQLCancel(raw(statement));
+}
+
 SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,
                    SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT messageBufferLength,
                    SQLSMALLINT* messageLength)

@@ -29,6 +29,7 @@ SQLRETURN SQLColAttributes(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT
 SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT targetType, SQLPOINTER buffer,
                      SQLLEN bufferLength, SQLLEN* lengthOrIndicator);
 SQLRETURN SQLFetch(SQLHSTMT statement);
+SQLRETURN SQLCancel(SQLHSTMT statement);
 SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,
                    SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT messageBufferLength,
                    SQLSMALLINT* messageLength);

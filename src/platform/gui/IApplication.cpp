@@ -60,8 +60,18 @@ ICurrentApplication& ICurrentApplication::run()
     // Shut-down: no worker may go on using windows, and none may be left running
     // when the caller destroys the windows.
     gui::endWorkerWindowCalls();
+    while (whileWaiting_ && IThread::runningCount() != 0) {
+        whileWaiting_();
+        IThread::waitForAll(std::chrono::milliseconds(100));
+    }
     IThread::waitForAll();
     if (escaped) std::rethrow_exception(escaped);
+    return *this;
+}
+
+ICurrentApplication& ICurrentApplication::whileWaitingForWorkers(std::function<void()> action)
+{
+    whileWaiting_ = std::move(action);
     return *this;
 }
 

@@ -12,11 +12,13 @@
 // Shut-down. When run's loop ends, normally or because a handler let an exception
 // pass, run (1) ends every modal dialog and message box that a worker has open with
 // its cancel result, (2) makes every pending and later window call of a worker throw
-// IInvalidRequest, and (3) waits for every thread started through IThread. Only then
-// does it return (or rethrow the exception), so the windows and other objects that
-// main destroys afterwards are no longer used by any worker.
+// IInvalidRequest, and (3) waits for every thread started through IThread, calling the
+// program's action for that wait (whileWaitingForWorkers) meanwhile. Only then does it
+// return (or rethrow the exception), so the windows and other objects that main destroys
+// afterwards are no longer used by any worker.
 
 #include <exception>
+#include <functional>
 
 #include "IResourceLibrary.hpp"
 
@@ -36,6 +38,11 @@ public:
     // The program's own resources (a copy of it is an equal library).
     IResourceLibrary& userResourceLibrary();
 
+    // GUI thread. What step (3) does while workers still run: action is called at once,
+    // then every 100 ms until the last worker has ended, so it also reaches work that a
+    // worker begins during the wait. None by default (run then only waits).
+    ICurrentApplication& whileWaitingForWorkers(std::function<void()> action);
+
     // [thread-safe] Step (1) and (2) of the shut-down. run calls it; a test may too.
     ICurrentApplication& endWorkerWindowCalls();
     // [thread-safe] Lets workers use windows again (run does this when it starts).
@@ -53,6 +60,7 @@ public:
 private:
     ICurrentApplication();
     IResourceLibrary userResources_;
+    std::function<void()> whileWaiting_;
 };
 
 // The class library's way to reach the current application: IApplication::current().

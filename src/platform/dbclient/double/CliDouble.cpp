@@ -29,6 +29,7 @@ const char* const names[callKinds] = {
     "SQLColAttributes",
     "SQLBindCol",
     "SQLFetch",
+    "SQLCancel",
     "SQLError",
     "openDirectoryScan",
     "getNextDirectoryEntry",
@@ -334,6 +335,10 @@ SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT target
 SQLRETURN SQLFetch(SQLHSTMT statement)
 {
     return run(Call::SQLFetch, statement, [&] { return real::SQLFetch(statement); });
+}
+SQLRETURN SQLCancel(SQLHSTMT statement)
+{
+    return run(Call::SQLCancel, statement, [&] { return real::SQLCancel(statement); });
 }
 
 SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,

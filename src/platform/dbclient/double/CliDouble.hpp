@@ -57,6 +57,7 @@ enum class Call {
     SQLColAttributes,
     SQLBindCol,
     SQLFetch,
+    SQLCancel,
     SQLError,
     openDirectoryScan,
     getNextDirectoryEntry,
