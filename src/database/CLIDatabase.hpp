@@ -13,7 +13,9 @@
 // Threads: construct and destroy on the main thread. getDatabaseList takes no lock and
 // touches no connection (any thread). runQueryToFile may run on any thread; it holds the
 // connection lock from the allocation of the statement to its release, so runs and
-// connects on other threads wait for each other.
+// connects on other threads wait for each other. Its execution and each fetch may be
+// cancelled from another thread (ExecutingStatement::cancelAll, at shut-down): the
+// driver's error is then written as the report of the failed call.
 
 #include <ostream>
 

@@ -66,6 +66,8 @@ private:
 };
 
 std::string readFile(const std::filesystem::path& file);
+// What a shell command writes to its standard output.
+std::string commandOutput(const std::string& command);
 void writeFile(const std::filesystem::path& file, const std::string& content);
 // The text with its CR LF line ends as line feeds, as the edit control holds it.
 std::string withoutCarriageReturns(const std::string& text);

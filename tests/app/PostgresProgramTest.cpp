@@ -16,30 +16,23 @@
 
 namespace {
 
-// psql on the fixture's server, with its standard input (mode "w") or output ("r") as a pipe.
-FILE* psql(const std::string& arguments, const char* mode)
+// psql on the fixture's server, with the given arguments.
+std::string psqlCommand(const std::string& arguments)
 {
-    const std::string command = "set -a; . '" + apptest::postgresServerEnv().string() +
-                                "'; exec psql -X -q -t -A -v ON_ERROR_STOP=1 " + arguments;
-    return ::popen(command.c_str(), mode);
+    return "set -a; . '" + apptest::postgresServerEnv().string() +
+           "'; exec psql -X -q -t -A -v ON_ERROR_STOP=1 " + arguments;
 }
 
 std::string psqlOutput(const std::string& sql)
 {
-    FILE* pipe = psql("-c \"" + sql + "\"", "r");
-    std::string out;
-    char buffer[256];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    if (pipe) ::pclose(pipe);
-    return out;
+    return apptest::commandOutput(psqlCommand("-c \"" + sql + "\""));
 }
 
 // A second session that holds an exclusive lock on table until it is destroyed.
 class TableLock {
 public:
     TableLock(const std::string& table, const std::filesystem::path& signal)
-        : session_(psql("", "w")), signal_(signal)
+        : session_(::popen(psqlCommand("").c_str(), "w")), signal_(signal)
     {
         if (!session_) return;
         // psql runs each line as it reads it; the shell command runs once the lock is held.
@@ -87,8 +80,8 @@ TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
     OdbcTestFiles::instance().removeSystem();
     OdbcTestFiles::instance().writeUser(sources);
     const std::string table = "shutdown_" + std::to_string(::getpid());
-    ASSERT_EQ(psqlOutput("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + " (X INTEGER); INSERT INTO " +
-                         table + " VALUES (1)"),
+    ASSERT_EQ(psqlOutput("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table +
+                         " (X INTEGER); INSERT INTO " + table + " VALUES (1)"),
               "");
     std::string sql = GetParam().sql;
     if (const auto at = sql.find("$T"); at != std::string::npos) sql.replace(at, 2, table);
@@ -114,9 +107,10 @@ TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
     const std::string file = apptest::readFile(folder.path() / "QRESULTS.TXT");
-    EXPECT_NE(file.find("Exception Type : IAccessError, Error ID = 1 Can't Execute Statement Handle  SQLState :  "
-                        "57014  ERROR: canceling statement due to user request"),
-              std::string::npos)
+    EXPECT_NE(
+        file.find("Exception Type : IAccessError, Error ID = 1 Can't Execute Statement Handle  SQLState :  "
+                  "57014  ERROR: canceling statement due to user request"),
+        std::string::npos)
         << file;
     EXPECT_EQ(file.find("completed successfully"), std::string::npos) << file;
     EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;

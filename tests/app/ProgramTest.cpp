@@ -4,7 +4,6 @@
 // test double, so its CLI environment can be made to fail.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "AppTestSupport.hpp"
@@ -127,16 +126,10 @@ void PrintTo(const LongStatement& row, std::ostream* out)
 
 class ShutdownDuringStatementTest : public ProgramTest, public ::testing::WithParamInterface<LongStatement> {
 protected:
-    std::string departments()
+    static std::string departments()
     {
         const std::filesystem::path db = OdbcTestFiles::instance().folder() / "sample" / "sample.db";
-        FILE* shell = ::popen(("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'").c_str(), "r");
-        std::string out;
-        char buffer[64];
-        while (shell && std::fgets(buffer, sizeof buffer, shell))
-            out += buffer;
-        if (shell) ::pclose(shell);
-        return out;
+        return apptest::commandOutput("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'");
     }
 };
 

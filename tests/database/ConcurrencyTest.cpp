@@ -1,13 +1,17 @@
 // Connects and statement runs on several threads at once, counted through the test double:
 // every connection handle allocated is freed exactly once, so no connect replaces the
-// handle of another, and every statement handle is dropped.
+// handle of another, and every statement handle is dropped. A statement run cancelled from
+// another thread ends with the driver's error.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 #include "CliDouble.hpp"
 #include "DatabaseTestSupport.hpp"
+#include "ExecutingStatement.hpp"
 
 namespace {
 
@@ -48,6 +52,37 @@ TEST_F(Concurrency, ConnectsAndRunsFromSeveralThreadsKeepTheHandlesInOrder)
     EXPECT_EQ(cli_double::calls(Call::SQLAllocConnect), cli_double::calls(Call::SQLFreeConnect));
     EXPECT_EQ(cli_double::calls(Call::SQLAllocStmt), cli_double::calls(Call::SQLFreeStmt));
     EXPECT_EQ(121, cli_double::calls(Call::SQLAllocConnect)); // SetUp's connect and 120 more
+}
+
+TEST_F(Concurrency, ACancelReachesOnlyAStatementInTheDriverAndEndsItWithTheDriversError)
+{
+    EXPECT_EQ(0, ExecutingStatement::cancelAll()); // nothing executes: nothing is cancelled
+    EXPECT_EQ(0, cli_double::calls(Call::SQLCancel));
+
+    std::atomic<bool> ended{false};
+    std::thread run([&] {
+        database->runQueryToFile("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                                 "WHERE I < 1000000000000) SELECT COUNT(*) AS C FROM N",
+                                 results.string().c_str());
+        ended = true;
+    });
+    // As shut-down does: again and again, so a cancel that comes between two calls is not lost.
+    while (!ended) {
+        ExecutingStatement::cancelAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    run.join();
+    EXPECT_GE(cli_double::calls(Call::SQLCancel), 1);
+    const std::string file = dbtest::readFile(results);
+    EXPECT_NE(file.find("Exception Type : IAccessError, Error ID = 9"), std::string::npos) << file;
+    EXPECT_NE(file.find("[SQLite]interrupted (9)"), std::string::npos) << file;
+    EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
+
+    // The connection goes on working, and the statement handle was dropped.
+    database->runQueryToFile("SELECT COUNT(*) AS C FROM T", results.string().c_str());
+    EXPECT_NE(dbtest::readFile(results).find("1 rows returned"), std::string::npos)
+        << dbtest::readFile(results);
+    EXPECT_EQ(cli_double::calls(Call::SQLAllocStmt), cli_double::calls(Call::SQLFreeStmt));
 }
 
 } // namespace

@@ -13,26 +13,10 @@ namespace cli_double {
 namespace {
 
 const char* const names[callKinds] = {
-    "SQLAllocEnv",
-    "SQLFreeEnv",
-    "SQLAllocConnect",
-    "SQLConnect",
-    "SQLDisconnect",
-    "SQLFreeConnect",
-    "SQLTransact",
-    "SQLAllocStmt",
-    "SQLFreeStmt",
-    "SQLExecDirect",
-    "SQLNumResultCols",
-    "SQLRowCount",
-    "SQLDescribeCol",
-    "SQLColAttributes",
-    "SQLBindCol",
-    "SQLFetch",
-    "SQLCancel",
-    "SQLError",
-    "openDirectoryScan",
-    "getNextDirectoryEntry",
+    "SQLAllocEnv",        "SQLFreeEnv",  "SQLAllocConnect", "SQLConnect",        "SQLDisconnect",
+    "SQLFreeConnect",     "SQLTransact", "SQLAllocStmt",    "SQLFreeStmt",       "SQLExecDirect",
+    "SQLNumResultCols",   "SQLRowCount", "SQLDescribeCol",  "SQLColAttributes",  "SQLBindCol",
+    "SQLFetch",           "SQLCancel",   "SQLError",        "openDirectoryScan", "getNextDirectoryEntry",
     "closeDirectoryScan",
 };
 
