@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "IThread.hpp"
 
@@ -34,4 +35,23 @@ TEST(IThread, AnExceptionThatEscapesReachesTheUncaughtHandler)
     IThread::waitForAll();
     ICurrentThread::setUncaughtHandler(nullptr);
     EXPECT_TRUE(reported.load());
+}
+
+TEST(IThread, WaitForAllWithATimeOutReturnsFalseWhileAThreadRunsAndTrueOnceItEnded)
+{
+    struct Gate : IThreadFn {
+        std::atomic<bool>& open;
+        explicit Gate(std::atomic<bool>& o) : open(o) {}
+        void run() override
+        {
+            while (!open)
+                std::this_thread::yield();
+        }
+    };
+    std::atomic<bool> open{false};
+    IThread thread(IReference<IThreadFn>(new Gate(open)), false);
+    EXPECT_FALSE(IThread::waitForAll(std::chrono::milliseconds(20)));
+    open = true;
+    EXPECT_TRUE(IThread::waitForAll(std::chrono::milliseconds(30000)));
+    EXPECT_EQ(IThread::runningCount(), 0);
 }
