@@ -7,16 +7,6 @@
 
 namespace template_array_detail {
 
-void* allocateBlock(std::size_t bytes)
-{
-    return ::operator new[](bytes);
-}
-
-void freeBlock(void* block) noexcept
-{
-    ::operator delete[](block);
-}
-
 std::string elementTypeName(const std::type_info& type)
 {
     int status = 0;

@@ -25,8 +25,10 @@
 #include "NamedObject.hpp"
 
 namespace template_array_detail {
-// Raw storage for a block of `bytes` bytes, from the global array allocator. Kept
-// out of line so that the caller's test of the result stays in the program.
+// Raw storage for a block of `bytes` bytes, from the global array allocator, or null
+// when no block was given. Kept out of line, in a file of their own
+// (TemplateArrayBlock.cpp), so that a test program can link in a pair that refuses a
+// block: the global allocator itself may never return null.
 void* allocateBlock(std::size_t bytes);
 void freeBlock(void* block) noexcept;
 // The element type's name as the exception locations print it ("char", "CharArrayColumn").

@@ -1,7 +1,8 @@
 // The array's own "Out of Memory" path is taken only when an allocation yields no
-// block without raising, which the real allocator never does. This test binary
-// therefore replaces the global array allocator with one that can be told to
-// refuse the next block by returning null.
+// block without raising, which the real allocator never does (and a replaced global
+// allocator may not do either). This test program therefore links in its own block
+// allocation for the arrays, in place of the library's TemplateArrayBlock.cpp, and
+// tells it to refuse the next block by returning null.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,6 @@ struct CharArrayColumn {
 
 namespace {
 thread_local int refusedArrayAllocations = 0;
-void* volatile noBlock = nullptr; // read at run time: a refused block is null
 
 struct RefuseNextArrayAllocation {
     RefuseNextArrayAllocation() { refusedArrayAllocations = 1; }
@@ -46,22 +46,20 @@ void expectArraysOwnOutOfMemory(const IOutOfMemory& e, const Expected& expected)
 }
 } // namespace
 
-void* operator new[](std::size_t size)
+namespace template_array_detail {
+void* allocateBlock(std::size_t bytes)
 {
     if (refusedArrayAllocations > 0) {
         --refusedArrayAllocations;
-        return noBlock;
+        return nullptr;
     }
-    return ::operator new(size);
+    return ::operator new[](bytes);
 }
-void operator delete[](void* block) noexcept
+void freeBlock(void* block) noexcept
 {
-    ::operator delete(block);
+    ::operator delete[](block);
 }
-void operator delete[](void* block, std::size_t) noexcept
-{
-    ::operator delete(block);
-}
+} // namespace template_array_detail
 
 TEST(TemplateArrayNullAllocation, ConstructorRaisesOutOfMemory13)
 {
