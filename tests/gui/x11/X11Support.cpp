@@ -67,7 +67,8 @@ std::string startXvfb(Child& server)
     return ":" + number;
 }
 
-// Starts openbox and waits until it manages the screen.
+// Starts openbox and waits until it has started up: it names its theme on the root
+// window once it has read its configuration, after it took over the screen.
 bool startOpenbox(Child& windowManager)
 {
     if (!onPath("openbox")) return false;
@@ -79,7 +80,8 @@ bool startOpenbox(Child& windowManager)
     }
     XView x;
     for (int i = 0; i < 200; ++i) {
-        if (x.property(x.root(), "_NET_SUPPORTING_WM_CHECK")) return true;
+        if (x.property(x.root(), "_NET_SUPPORTING_WM_CHECK") && x.property(x.root(), "_OB_THEME"))
+            return true;
         usleep(50000);
     }
     return false;
