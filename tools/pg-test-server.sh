@@ -8,8 +8,9 @@
 #
 #   DIR/odbc.ini    a data source file with the psqlODBC data source PGTEST (driver
 #                   "PostgreSQL ANSI", Servername 127.0.0.1, the port, database
-#                   talmoran_test, user postgres, no password, UseDeclareFetch=1 so
-#                   large results stream). Point ODBCINI at it.
+#                   talmoran_test, user postgres, no password, UseDeclareFetch=1
+#                   and Fetch=10000 so large results stream, 10,000 rows per round
+#                   trip). Point ODBCINI at it.
 #   DIR/server.env  shell assignments PGHOST=127.0.0.1 PGPORT=... PGUSER=postgres
 #                   PGDATABASE=talmoran_test PGDATA=... for psql and scripts.
 #
@@ -115,6 +116,11 @@ ENV
             return 1
         fi
     fi
+    # UseDeclareFetch: the result streams through a cursor, so the driver holds one block of
+    # Fetch rows, not the whole result. Fetch: rows per round trip; psqlODBC's default of
+    # 100 waits on the server so often that a million rows take about 1.5 times as long.
+    # A block costs the driver about Fetch times a row's size in memory, and a row that fails
+    # on the server takes the rows before it in its block with it.
     cat > "$dir/odbc.ini" <<INI
 [PGTEST]
 Description     = PostgreSQL test server
@@ -125,6 +131,7 @@ Database        = talmoran_test
 Username        = postgres
 Password        =
 UseDeclareFetch = 1
+Fetch           = 10000
 INI
     echo "PostgreSQL test server on 127.0.0.1:$port ($dir/odbc.ini)"
 }

@@ -51,9 +51,9 @@ ANALYZE BIG;"
     echo "Database = $work/big.db"
     echo "StepAPI  = 1"
     echo
-    # The test server's data source, with psqlODBC fetching 10,000 rows per round trip
-    # (its default of 100 spends most of the time waiting for the server).
-    sed 's/^UseDeclareFetch.*/&\nFetch           = 10000/' "$work/pg/odbc.ini"
+    # The test server's data source: psqlODBC streams through a cursor, 10,000 rows per
+    # round trip (UseDeclareFetch = 1, Fetch = 10000).
+    cat "$work/pg/odbc.ini"
 } > "$work/odbc.ini"
 export ODBCINI="$work/odbc.ini"
 

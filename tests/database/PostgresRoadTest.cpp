@@ -106,13 +106,14 @@ TEST_F(PostgresRoad, ASyntaxErrorGivesTheReportOnly)
 
 TEST_F(PostgresRoad, AFailureInTheMiddleOfAFetchFollowsTheRowsFetched)
 {
-    // Row 250 divides by zero. With UseDeclareFetch the driver fetches 100 rows at a time,
-    // so the rows of the first two blocks arrive and the third block's fetch fails.
+    // Row 25,000 divides by zero. The data source fetches 10,000 rows at a time
+    // (UseDeclareFetch, Fetch = 10000), so the rows of the first two blocks arrive and the
+    // third block's fetch fails: the server sends none of that block's rows.
     const std::string file =
-        run("SELECT g AS \"N\", 10 / (250 - g) AS \"Q\" FROM generate_series(1, 300) AS g");
+        run("SELECT g AS \"N\", 10 / (25000 - g) AS \"Q\" FROM generate_series(1, 30000) AS g");
     Table expected({{"N", 15}, {"Q", 15}});
-    for (int n = 1; n <= 200; ++n)
-        expected.row({std::to_string(n), std::to_string(10 / (250 - n))});
+    for (int n = 1; n <= 20000; ++n)
+        expected.row({std::to_string(n), std::to_string(10 / (25000 - n))});
     EXPECT_EQ(
         crlf(
             expected.text +
