@@ -43,6 +43,23 @@ void LineIndex::build(const char* text, qint64 size)
     size_ = size;
 }
 
+void LineIndex::adopt(std::vector<quint32>&& starts, qint64 size, qint64 longestLine)
+{
+    clear();
+    narrowStarts_ = std::move(starts);
+    size_ = size;
+    longest_ = longestLine;
+}
+
+void LineIndex::adopt(std::vector<quint64>&& starts, qint64 size, qint64 longestLine)
+{
+    clear();
+    wide_ = true;
+    wideStarts_ = std::move(starts);
+    size_ = size;
+    longest_ = longestLine;
+}
+
 void LineIndex::clear()
 {
     narrowStarts_ = {};

@@ -14,6 +14,10 @@ class LineIndex {
 public:
     // Indexes text[0, size). Throws std::bad_alloc when the index does not fit in memory.
     void build(const char* text, qint64 size);
+    // Takes the starts of lines 1 .. n - 1 of a text of size bytes, found elsewhere (in
+    // order, each just after a line feed), and the number of its longest line.
+    void adopt(std::vector<quint32>&& starts, qint64 size, qint64 longestLine);
+    void adopt(std::vector<quint64>&& starts, qint64 size, qint64 longestLine);
     void clear();
 
     qint64 lineCount() const;

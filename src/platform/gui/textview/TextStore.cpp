@@ -8,27 +8,13 @@
 #include <cstring>
 #include <new>
 
-namespace {
+#include "TextFileReader.hpp"
 
-constexpr char endOfFileByte = 0x1A;
+namespace {
 
 void setError(QString* errorText, const QString& text)
 {
     if (errorText) *errorText = text;
-}
-
-// Reads the whole of an open file into a buffer of its size, with room for a prefix and
-// a suffix around it; returns the bytes read (a file truncated meanwhile gives fewer).
-qint64 readInto(QFile& file, QByteArray& buffer, qint64 at, qint64 wanted)
-{
-    qint64 done = 0;
-    while (done < wanted) {
-        const qint64 got = file.read(buffer.data() + at + done, wanted - done);
-        if (got < 0) return -1;
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
 }
 
 } // namespace
@@ -77,30 +63,6 @@ bool TextStore::isUtf8(const char* text, qint64 size, bool* ascii)
     return true;
 }
 
-qint64 TextStore::joinCrLf(char* text, qint64 size)
-{
-    char* out = text;
-    const char* in = text;
-    const char* end = text + size;
-    for (;;) {
-        auto* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
-        if (!cr || cr + 1 >= end) break;
-        // Bytes up to the CR stay; the CR goes only when a line feed follows it.
-        const std::size_t keep = static_cast<std::size_t>(cr - in);
-        if (out != in) std::memmove(out, in, keep);
-        out += keep;
-        if (cr[1] == '\n') {
-            in = cr + 1;
-        } else {
-            *out++ = '\r';
-            in = cr + 1;
-        }
-    }
-    const std::size_t rest = static_cast<std::size_t>(end - in);
-    if (out != in) std::memmove(out, in, rest);
-    return (out - text) + static_cast<qint64>(rest);
-}
-
 bool TextStore::importFile(const QString& fileName, qint64 position, QString* errorText)
 {
     QFile file(fileName);
@@ -109,70 +71,36 @@ bool TextStore::importFile(const QString& fileName, qint64 position, QString* er
         return false;
     }
     const qint64 at = std::clamp<qint64>(position, 0, size());
-    QByteArray combined;
-    qint64 read = 0;
+    TextFileContent read;
     try {
-        if (file.isSequential()) {
-            // A pipe or device has no size to allocate for: read what it gives.
-            const QByteArray all = file.readAll();
-            combined.reserve(size() + all.size());
-            combined.append(text_.constData(), at).append(all).append(text_.constData() + at, size() - at);
-            read = all.size();
-        } else {
-            const qint64 fileSize = file.size();
-            combined = QByteArray(size() + fileSize, Qt::Uninitialized); // the read fills it
-            std::memcpy(combined.data(), text_.constData(), static_cast<std::size_t>(at));
-            read = readInto(file, combined, at, fileSize);
-            if (read < 0) {
-                setError(errorText, QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
-                return false;
-            }
-            std::memcpy(combined.data() + at + read, text_.constData() + at,
-                        static_cast<std::size_t>(size() - at));
-            combined.resize(size() + read);
-        }
-    } catch (const std::bad_alloc&) {
-        setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
-        return false;
-    }
-
-    qint64 length = read;
-    char* part = combined.data() + at;
-    if (length > 0 && part[length - 1] == endOfFileByte) --length;
-    length = joinCrLf(part, length);
-    if (length != read) {
-        std::memmove(part + length, part + read, static_cast<std::size_t>(size() - at));
-        combined.resize(size() + length);
-    }
-
-    bool asciiPart = true;
-    if (!isUtf8(part, length, &asciiPart)) {
-        asciiPart = false;
-        // Not UTF-8: one character per byte (Latin-1), so that no byte of the file is lost.
-        try {
-            const QByteArray converted = QString::fromLatin1(part, static_cast<qsizetype>(length)).toUtf8();
-            QByteArray whole;
-            whole.reserve(size() + converted.size());
-            whole.append(combined.constData(), at)
-                .append(converted)
-                .append(combined.constData() + at + length, size() - at);
-            combined = std::move(whole);
-        } catch (const std::bad_alloc&) {
-            setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
+        QString readError;
+        if (!readTextFile(file, read, &readError)) {
+            setError(errorText, QStringLiteral("Cannot read %1: %2").arg(fileName, readError));
             return false;
         }
-    }
-
-    LineIndex lines;
-    try {
-        lines.build(combined.constData(), combined.size());
+        if (!read.utf8) {
+            // Not UTF-8: one character per byte (Latin-1), so that no byte of the file is lost.
+            read.text = QString::fromLatin1(read.text).toUtf8();
+            read.ascii = false;
+            read.lines.build(read.text.constData(), read.text.size());
+        }
+        if (size() > 0) {
+            // Inserted into a text: the file's lines join the lines around them.
+            QByteArray combined;
+            combined.reserve(size() + read.text.size());
+            combined.append(text_.constData(), at)
+                .append(read.text)
+                .append(text_.constData() + at, size() - at);
+            read.text = std::move(combined);
+            read.lines.build(read.text.constData(), read.text.size());
+        }
     } catch (const std::bad_alloc&) {
         setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
         return false;
     }
-    text_ = std::move(combined);
-    lines_ = std::move(lines);
-    ascii_ = ascii_ && asciiPart;
+    text_ = std::move(read.text);
+    lines_ = std::move(read.lines);
+    ascii_ = ascii_ && read.ascii;
     return true;
 }
 

@@ -47,8 +47,6 @@ public:
     // Whether text[0, size) is valid UTF-8 (no overlong forms, no surrogates); ascii
     // (may be null) tells whether it is ASCII only.
     static bool isUtf8(const char* text, qint64 size, bool* ascii = nullptr);
-    // Turns each CR LF of text[0, size) into a line feed, in place; returns the new size.
-    static qint64 joinCrLf(char* text, qint64 size);
 
 private:
     QByteArray text_;
