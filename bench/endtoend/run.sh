@@ -98,11 +98,13 @@ wall() {
 # The value after a key in a line of endtoend_bench.
 field() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) print $(i + 1) }'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+commas() { echo "$1" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta'; }
 range() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.3f-%.3f", lo, hi }'; }
 
-printf "\n%-9s | %-28s | %-22s | %-5s | %-28s | %-22s | %-5s | %-14s | %-14s | %s\n" rows \
-    "talmoran SQLite median (range)" "sqlite3 -column" ratio "talmoran PostgreSQL" "psql" ratio \
-    "load SQLite" "load PG" "resident, file (MiB)"
+# A Markdown table (for the README): medians, the range of the runs in brackets.
+echo
+echo "| rows | talmoran, SQLite | \`sqlite3 -column\` | ratio | talmoran, PostgreSQL | \`psql\` | ratio | viewer load, SQLite / PostgreSQL | resident / file (MiB) |"
+echo "|---|---|---|---|---|---|---|---|---|"
 for n in $sizes; do
     count=$runs
     [ "$n" -ge 5000000 ] && count=$runs5m
@@ -121,12 +123,12 @@ for n in $sizes; do
     done
     os=$(median < ours-sqlite.times); ss=$(median < shell-sqlite.times)
     op=$(median < ours-pg.times); sp=$(median < shell-pg.times)
-    printf "%-9s | %7.3f s (%-17s) | %7.3f s (%-11s) | %5.2f | %7.3f s (%-17s) | %7.3f s (%-11s) | %5.2f | %7.3f s      | %7.3f s      | %s\n" \
-        "$n" "$os" "$(range < ours-sqlite.times)" "$ss" "$(range < shell-sqlite.times)" \
+    printf "| %s | %.3f s (%s) | %.3f s (%s) | %.2f | %.3f s (%s) | %.3f s (%s) | %.2f | %.3f s / %.3f s | %s |\n" \
+        "$(commas "$n")" "$os" "$(range < ours-sqlite.times)" "$ss" "$(range < shell-sqlite.times)" \
         "$(awk -v a="$os" -v b="$ss" 'BEGIN { print a / b }')" \
         "$op" "$(range < ours-pg.times)" "$sp" "$(range < shell-pg.times)" \
         "$(awk -v a="$op" -v b="$sp" 'BEGIN { print a / b }')" \
-        "$(median < load-sqlite.times)" "$(median < load-pg.times)" "$(tail -n 1 resident.sizes | tr ' ' ,)"
+        "$(median < load-sqlite.times)" "$(median < load-pg.times)" "$(tail -n 1 resident.sizes | tr ' ' /)"
 done
 
 echo

@@ -24,32 +24,40 @@
 //  2. (after all have read) Each part's segment runs from just after the first line feed
 //     at or after its stretch's start to the next part's segment; segments therefore
 //     hold whole lines, and a CR LF or a UTF-8 sequence never spans two. Each part
-//     counts its line feeds and the CR LF among them.
+//     notes where its line feeds are and counts the CR LF among them, and checks its
+//     bytes for UTF-8 block by block right behind the search, while they are in the
+//     cache (a CR dropped before a line feed changes no verdict: both are ASCII).
 //  3. (with the counts) Every segment's place in the joined text, and its first line's
 //     number, are known. The joined text lies at or before its bytes in the file, so a
 //     part that writes its text may overwrite the end of an earlier part's segment
 //     before that part has read it: each part first copies the end of its own segment
 //     that a later part's text will cover.
-//  4. Each part joins its segment into its place, line by line, noting each line's
-//     start, its longest line and whether its bytes are UTF-8.
+//  4. Each part joins its segment into its place, line by line along the line feeds
+//     it noted, writing each line's start and noting its longest line.
 namespace {
 
 constexpr char endOfFileByte = 0x1A;
 // A part for every this many bytes: below it a thread costs more than it saves.
 constexpr qint64 bytesPerPart = qint64(8) << 20;
+// The UTF-8 check follows the line-feed search at about this distance: the bytes
+// between are still in the cache.
+constexpr qint64 checkBlock = qint64(64) << 10;
 
-struct Part {
+template <class Offset> struct Part {
     // Step 1: the stretch of the file this part reads.
     qint64 readFrom = 0;
     qint64 readSize = 0;
     qint64 got = 0;
     qint64 firstFeed = -1; // in the buffer; -1: none in the stretch
     int readError = 0;
-    // Step 2: the segment [begin, end) of the buffer, its line feeds and CR LF.
+    // Step 2: the segment [begin, end) of the buffer, the offsets of its line feeds,
+    // how many of them end a CR LF, and whether its bytes are UTF-8 (and ASCII).
     qint64 begin = 0;
     qint64 end = 0;
-    qint64 feeds = 0;
+    std::vector<Offset> feeds;
     qint64 crLfs = 0;
+    bool utf8 = true;
+    bool ascii = true;
     // Step 3: where its joined text goes, its first line feed's number, and the copy of
     // the end of the segment, from savedFrom on.
     qint64 place = 0;
@@ -59,8 +67,6 @@ struct Part {
     // Step 4.
     qint64 longestLength = -1;
     qint64 longestLine = 0;
-    bool utf8 = true;
-    bool ascii = true;
 };
 
 template <class Offset> class PartedRead {
@@ -81,7 +87,7 @@ public:
         const int n = static_cast<int>(parts_.size());
         std::barrier sync(n, [this]() noexcept { afterStep(); });
         const auto work = [this, &sync](int i) {
-            Part& part = parts_[static_cast<std::size_t>(i)];
+            Part<Offset>& part = parts_[static_cast<std::size_t>(i)];
             read(part);
             sync.arrive_and_wait(); // layout of the segments
             if (!failed_) count(part);
@@ -107,7 +113,7 @@ public:
 
 private:
     // Without a file (fd_ < 0) the buffer already holds the bytes.
-    void read(Part& part)
+    void read(Part<Offset>& part)
     {
         char* at = buffer_ + part.readFrom;
         if (fd_ < 0) part.got = part.readSize;
@@ -140,7 +146,7 @@ private:
     {
         // The text ends where the first short read ended; the parts after it are empty.
         size_ = 0;
-        for (Part& part : parts_) {
+        for (Part<Offset>& part : parts_) {
             if (part.readError != 0) {
                 failed_ = true;
                 errorNumber_ = part.readError;
@@ -152,7 +158,7 @@ private:
         if (size_ > 0 && buffer_[size_ - 1] == endOfFileByte) --size_;
         qint64 next = size_;
         for (std::size_t i = parts_.size(); i-- > 0;) {
-            Part& part = parts_[i];
+            Part<Offset>& part = parts_[i];
             if (i == 0)
                 next = 0;
             else if (part.firstFeed >= 0 && part.firstFeed < size_ && part.readFrom < size_)
@@ -166,11 +172,11 @@ private:
     {
         qint64 place = 0;
         qint64 line = 0;
-        for (Part& part : parts_) {
+        for (Part<Offset>& part : parts_) {
             part.place = place;
             part.firstLine = line;
             place += part.end - part.begin - part.crLfs;
-            line += part.feeds;
+            line += static_cast<qint64>(part.feeds.size());
             // The joined text of the parts after this one starts at place; the last part
             // has none after it, so it keeps its whole segment where it is.
             part.savedFrom = &part == &parts_.back() ? part.end : std::max(part.begin, place);
@@ -183,22 +189,41 @@ private:
         }
     }
 
-    void count(Part& part) const
+    void count(Part<Offset>& part)
     {
         const char* p = buffer_ + part.begin;
         const char* end = buffer_ + part.end;
-        const char* first = p;
-        while (p < end) {
-            const auto* feed =
-                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            if (!feed) break;
-            ++part.feeds;
-            if (feed > first && feed[-1] == '\r') ++part.crLfs;
-            p = feed + 1;
+        const char* checked = p; // UTF-8 checked up to here, always a line's start
+        try {
+            // Room for lines of 32 bytes on average: capacity never touched costs no memory.
+            part.feeds.reserve(static_cast<std::size_t>((part.end - part.begin) / 32 + 16));
+            while (p < end) {
+                const auto* feed =
+                    static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                if (!feed) break;
+                part.feeds.push_back(static_cast<Offset>(feed - buffer_));
+                if (feed > p && feed[-1] == '\r') ++part.crLfs;
+                p = feed + 1;
+                if (p - checked >= checkBlock) check(part, checked, p);
+            }
+        } catch (const std::bad_alloc&) {
+            outOfMemory_ = failed_ = true;
+            return;
         }
+        check(part, checked, end);
     }
 
-    void saveEnd(Part& part)
+    static void check(Part<Offset>& part, const char*& from, const char* to)
+    {
+        if (part.utf8) {
+            bool ascii = true;
+            part.utf8 = TextStore::isUtf8(from, to - from, &ascii);
+            part.ascii = part.ascii && ascii;
+        }
+        from = to;
+    }
+
+    void saveEnd(Part<Offset>& part)
     {
         if (part.savedFrom >= part.end) {
             part.savedFrom = part.end;
@@ -216,43 +241,37 @@ private:
         }
     }
 
-    void join(Part& part)
+    void join(Part<Offset>& part)
     {
         char* out = buffer_ + part.place;
         qint64 line = part.firstLine;
-        joinLines(part, buffer_ + part.begin, part.savedFrom - part.begin, out, line);
-        joinLines(part, part.saved.data(), static_cast<qint64>(part.saved.size()), out, line);
-        part.saved = {};
-    }
-
-    // Joins whole lines from source into out; line counts the line feeds written.
-    void joinLines(Part& part, const char* source, qint64 size, char*& out, qint64& line)
-    {
-        const char* p = source;
-        const char* end = source + size;
-        while (p < end) {
-            const auto* feed =
-                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            const char* lineEnd = feed ? feed : end;
-            const char* shownEnd = feed && feed > p && feed[-1] == '\r' ? feed - 1 : lineEnd;
-            const auto length = static_cast<std::size_t>(shownEnd - p);
-            if (part.utf8) {
-                bool asciiLine = true;
-                part.utf8 = TextStore::isUtf8(p, static_cast<qint64>(length), &asciiLine);
-                part.ascii = part.ascii && asciiLine;
-            }
-            if (static_cast<qint64>(length) > part.longestLength) {
-                part.longestLength = static_cast<qint64>(length);
+        // Where the bytes from an offset on are now: the end of the segment is in the copy.
+        const auto source = [&part, this](qint64 offset) {
+            return offset < part.savedFrom ? buffer_ + offset : part.saved.data() + (offset - part.savedFrom);
+        };
+        qint64 lineStart = part.begin;
+        const auto move = [&](qint64 from, qint64 to) {
+            const char* in = source(from);
+            const qint64 length = to - from;
+            if (length > part.longestLength) {
+                part.longestLength = length;
                 part.longestLine = line;
             }
-            if (out != p) std::memmove(out, p, length);
+            if (out != in) std::memmove(out, in, static_cast<std::size_t>(length));
             out += length;
-            if (!feed) break;
+        };
+        for (const qint64 feed : part.feeds) {
+            const bool crLf = feed > lineStart && *source(feed - 1) == '\r';
+            move(lineStart, crLf ? feed - 1 : feed);
             *out++ = '\n';
             starts_[static_cast<std::size_t>(line)] = static_cast<Offset>(out - buffer_);
             ++line;
-            p = feed + 1;
+            lineStart = feed + 1;
         }
+        // The segment's last line when it has no line feed: the text's last line.
+        if (lineStart < part.end) move(lineStart, part.end);
+        part.feeds = {};
+        part.saved = {};
     }
 
     void finish(TextFileContent& content)
@@ -261,7 +280,7 @@ private:
         qint64 longestLine = 0;
         bool utf8 = true;
         bool ascii = true;
-        for (const Part& part : parts_) {
+        for (const Part<Offset>& part : parts_) {
             if (part.longestLength > longestLength) {
                 longestLength = part.longestLength;
                 longestLine = part.longestLine;
@@ -281,7 +300,7 @@ private:
 
     const int fd_;
     char* const buffer_;
-    std::vector<Part> parts_;
+    std::vector<Part<Offset>> parts_;
     std::vector<Offset> starts_;
     int step_ = 0;
     qint64 size_ = 0;

@@ -25,7 +25,13 @@ bool TextStore::isUtf8(const char* text, qint64 size, bool* ascii)
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     qint64 i = 0;
     while (i < size) {
-        // Eight ASCII bytes at a time: the common case of a results file.
+        // 32, then eight ASCII bytes at a time: the common case of a results file.
+        while (i + 32 <= size) {
+            std::uint64_t words[4];
+            std::memcpy(words, p + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0) break;
+            i += 32;
+        }
         if (i + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
