@@ -2,7 +2,8 @@
 # make-sample.sh DIR
 # Creates DIR/sample.db from sample/sample.sql (with the sqlite3 shell) and DIR/odbc.ini
 # with the data source SAMPLE on it, through the SQLite3 ODBC driver (StepAPI=1: rows are
-# read one by one as they are fetched, not all at execution): the driver name
+# read one by one as they are fetched, not all at execution, which saves holding the
+# whole result in memory at no cost in time): the driver name
 # SQLite3 when the system's odbcinst.ini registers it, else the driver library's path.
 # Start the tool with ODBCINI=DIR/odbc.ini to see SAMPLE in its database list.
 # The database is made anew on every call.

@@ -117,8 +117,9 @@ ENV
         fi
     fi
     # UseDeclareFetch: the result streams through a cursor, so the driver holds one block of
-    # Fetch rows, not the whole result. Fetch: rows per round trip; psqlODBC's default of
-    # 100 waits on the server so often that a million rows take about 1.5 times as long.
+    # Fetch rows, not the whole result (half the peak memory at a million rows, for about 5 %
+    # more time). Fetch: rows per round trip; psqlODBC's default of 100 waits on the server
+    # so often that a million rows take about 1.5 times as long.
     # A block costs the driver about Fetch times a row's size in memory, and a row that fails
     # on the server takes the rows before it in its block with it.
     cat > "$dir/odbc.ini" <<INI

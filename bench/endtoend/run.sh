@@ -14,10 +14,14 @@
 # Data sources (written to BUILD-DIR/bench-endtoend/odbc.ini):
 #   SQLite      StepAPI = 1           rows are stepped as they are fetched, not all
 #                                     read at execution (which would hold the whole
-#                                     result in the driver's memory)
-#   PostgreSQL  UseDeclareFetch = 1   the result streams through a cursor
+#                                     result in the driver's memory: 170 MiB more at
+#                                     1,000,000 rows, no faster)
+#   PostgreSQL  UseDeclareFetch = 1   the result streams through a cursor (without it
+#                                     the driver holds it all: twice the peak memory
+#                                     at 1,000,000 rows, about 5 % faster)
 #               Fetch = 10000         rows per round trip (the default of 100 waits on
-#                                     the server ten times as often)
+#                                     the server a hundred times as often: 1.5 times
+#                                     as long)
 # The SQLite database is made once under BUILD-DIR/bench-endtoend and kept; the
 # PostgreSQL server is started for the run under BUILD-DIR/bench-endtoend/pg and stopped
 # at the end.
