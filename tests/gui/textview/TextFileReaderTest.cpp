@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +148,44 @@ TEST(TextFileReader, PipeIsReadWhole)
     ASSERT_TRUE(read) << error.toStdString();
     EXPECT_EQ(content.text, expectedFor(file).text);
     EXPECT_EQ(content.lines.lineCount(), 1001);
+}
+
+// Address space (VmSize) of this process in bytes.
+rlim_t addressSpace()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    rlim_t size = 0;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmSize:", 7) == 0) size = std::strtoull(line + 7, nullptr, 10) * 1024;
+    if (status) std::fclose(status);
+    return size;
+}
+
+// Reads the file with no room left for another thread's stack of megabytes (room for the
+// text and its index): 0 when the text is as expected.
+int readWithoutThreads(const QString& name, const QByteArray& expected, qint64 lines)
+{
+    QFile input(name);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 2;
+    const rlimit limit{addressSpace() + (rlim_t(6) << 20), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return 3;
+    TextFileContent content;
+    QString error;
+    const bool read = readTextFile(input, content, &error, 8);
+    return read && content.text == expected && content.lines.lineCount() == lines ? 0 : 1;
+}
+
+// With no thread to be had the parts are read on the calling thread, in one: the same
+// text, and no thread left waiting for one that never started.
+TEST(TextFileReaderDeathTest, NoThreadToBeHadReadsOnThisThread)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("big.txt"));
+    const QByteArray file = resultsLike(20000);
+    writeFile(name, file);
+    const QByteArray expected = expectedFor(file).text;
+    EXPECT_EXIT(std::_Exit(readWithoutThreads(name, expected, 20001)), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

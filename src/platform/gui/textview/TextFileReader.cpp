@@ -71,18 +71,44 @@ template <class Offset> struct Part {
 
 template <class Offset> class PartedRead {
 public:
-    PartedRead(int fd, char* buffer, qint64 size, int partCount) : fd_(fd), buffer_(buffer), parts_(partCount)
+    PartedRead(int fd, char* buffer, qint64 size, int partCount) : fd_(fd), buffer_(buffer), bufferSize_(size)
     {
-        const qint64 stretch = size / partCount;
+        split(partCount);
+    }
+
+    // Runs the steps on partCount threads (this one among them); on this thread alone when
+    // the system gives no more threads. False when a read failed (errorNumber says why);
+    // throws std::bad_alloc when the index does not fit in memory.
+    bool run(TextFileContent& content, int& errorNumber)
+    {
+        if (!runOnThreads()) {
+            split(1);
+            runOnThreads();
+        }
+        if (outOfMemory_) throw std::bad_alloc();
+        if (failed_) {
+            errorNumber = errorNumber_;
+            return false;
+        }
+        finish(content);
+        return true;
+    }
+
+private:
+    void split(int partCount)
+    {
+        parts_.assign(static_cast<std::size_t>(partCount), Part<Offset>());
+        const qint64 stretch = bufferSize_ / partCount;
         for (int i = 0; i < partCount; ++i) {
             parts_[i].readFrom = i * stretch;
-            parts_[i].readSize = i + 1 < partCount ? stretch : size - i * stretch;
+            parts_[i].readSize = i + 1 < partCount ? stretch : bufferSize_ - i * stretch;
         }
     }
 
-    // Runs the steps on partCount threads (this one among them). False when a read failed
-    // (errorNumber says why); throws std::bad_alloc when the index does not fit in memory.
-    bool run(TextFileContent& content, int& errorNumber)
+    // False, with nothing done, when not every thread could be started. The threads wait
+    // at a gate until all of them run, so none is left waiting at a step for one that
+    // never came.
+    bool runOnThreads()
     {
         const int n = static_cast<int>(parts_.size());
         std::barrier sync(n, [this]() noexcept { afterStep(); });
@@ -96,22 +122,27 @@ public:
             sync.arrive_and_wait();
             if (!failed_) join(part);
         };
+        enum Gate { closed, open, abandoned };
+        std::atomic<int> gate = closed;
         std::vector<std::jthread> threads;
-        threads.reserve(static_cast<std::size_t>(n - 1));
-        for (int i = 1; i < n; ++i)
-            threads.emplace_back(work, i);
-        work(0);
-        threads.clear(); // joins
-        if (outOfMemory_) throw std::bad_alloc();
-        if (failed_) {
-            errorNumber = errorNumber_;
-            return false;
+        try {
+            threads.reserve(static_cast<std::size_t>(n - 1));
+            for (int i = 1; i < n; ++i)
+                threads.emplace_back([&gate, &work, i] {
+                    gate.wait(closed);
+                    if (gate.load() == open) work(i);
+                });
+        } catch (const std::exception&) { // std::system_error, std::bad_alloc
+            gate = abandoned;
+            gate.notify_all();
+            return false; // the threads started end at the gate and are joined
         }
-        finish(content);
-        return true;
+        gate = open;
+        gate.notify_all();
+        work(0);
+        return true; // the threads are joined
     }
 
-private:
     // Without a file (fd_ < 0) the buffer already holds the bytes.
     void read(Part<Offset>& part)
     {
@@ -300,10 +331,11 @@ private:
 
     const int fd_;
     char* const buffer_;
+    const qint64 bufferSize_;
     std::vector<Part<Offset>> parts_;
     std::vector<Offset> starts_;
     int step_ = 0;
-    qint64 size_ = 0;
+    qint64 size_ = 0; // of the bytes read, less an end-of-file byte
     qint64 joinedSize_ = 0;
     bool failed_ = false;
     bool outOfMemory_ = false;
