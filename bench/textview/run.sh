@@ -3,8 +3,8 @@
 # Time from the end of the results writer's run to the first painted screen, and resident
 # memory afterwards, for results files of 100,000 and 1,000,000 rows: the results window's
 # viewer beside Qt's plain-text editor loading the same file. Goals: 1,000,000 rows on
-# screen in at most 1 s with resident memory at most 1.5 times the file's size; 100,000
-# rows in at most 0.1 s.
+# screen in at most 0.1 s with resident memory at most 1.5 times the file's size (5,000,000
+# rows in at most 0.5 s: bench/endtoend).
 # The rows come from a SQLite database (table bench, five columns) on the data source
 # BENCH, made once in BUILD_DIR/bench-textview; each run writes QRESULTS.TXT there.
 set -euo pipefail
