@@ -344,6 +344,8 @@ private:
 
 int partsFor(qint64 size)
 {
+    // Asking for the cores reads a file of the system: not for a file of one part.
+    if (size < 2 * bytesPerPart) return 1;
     const auto cores = static_cast<qint64>(std::max(1u, std::thread::hardware_concurrency()));
     return static_cast<int>(std::clamp<qint64>(size / bytesPerPart, 1, cores));
 }
