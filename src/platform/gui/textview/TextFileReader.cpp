@@ -216,7 +216,7 @@ private:
         try {
             starts_.resize(static_cast<std::size_t>(line));
         } catch (const std::bad_alloc&) {
-            outOfMemory_ = failed_ = true;
+            outOfMemory_ = true, failed_ = true;
         }
     }
 
@@ -238,7 +238,7 @@ private:
                 if (p - checked >= checkBlock) check(part, checked, p);
             }
         } catch (const std::bad_alloc&) {
-            outOfMemory_ = failed_ = true;
+            outOfMemory_ = true, failed_ = true;
             return;
         }
         check(part, checked, end);
@@ -268,7 +268,7 @@ private:
         try {
             part.saved.assign(buffer_ + from, buffer_ + part.end);
         } catch (const std::bad_alloc&) {
-            outOfMemory_ = failed_ = true;
+            outOfMemory_ = true, failed_ = true;
         }
     }
 
@@ -337,8 +337,9 @@ private:
     int step_ = 0;
     qint64 size_ = 0; // of the bytes read, less an end-of-file byte
     qint64 joinedSize_ = 0;
-    bool failed_ = false;
-    bool outOfMemory_ = false;
+    // Set by any part's thread, read by all after the next barrier.
+    std::atomic<bool> failed_ = false;
+    std::atomic<bool> outOfMemory_ = false;
     int errorNumber_ = 0;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 // Reads a whole file into memory as a view holds it: each CR LF joined to a line feed,
 // one end-of-file byte 0x1A at the file's end dropped, every other byte kept. Beside the
-// text it finds the start of every line and whether the text is UTF-8 (and ASCII only),
-// in the same pass that joins the line ends, so a file's bytes are read once from the
-// file and gone over twice in memory (once to count the line ends, once to move them
-// into place). A large file is split into parts at line ends, each part read and worked
+// text it finds the start of every line and whether the text is UTF-8 (and ASCII only):
+// a file's bytes are read once from the file and gone over twice in memory, once to find
+// the line feeds (the UTF-8 check right behind, on bytes still in the cache) and once to
+// move the lines into place. A large file is split into parts at line ends, each part read and worked
 // on by a thread of its own; the parts' results are the same as one part's would be.
 // Any thread; a call uses only its own data.
 
