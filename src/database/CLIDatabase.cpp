@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CLIColTranslator.hpp"
 #include "CLIErrorInfo.hpp"
@@ -14,6 +16,7 @@
 #include "ExceptionText.hpp"
 #include "ExecutingStatement.hpp"
 #include "FStreamCheck.hpp"
+#include "FetchBlock.hpp"
 #include "IResource.hpp"
 #include "PaddedText.hpp"
 #include "SortedIStrings.hpp"
@@ -110,10 +113,9 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
     const std::int32_t n = statement.numResultColumns();
     const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
     TemplateArray<CharArrayColumn> columns(count);
-    // Every column has its own length/indicator, so a NULL is known per column.
-    TemplateArray<cli::SQLLEN> indicators(count);
     const cli::SQLHSTMT hstmt = statement.hstmt();
 
+    std::vector<std::size_t> valueBytes(count);
     for (std::size_t i = 0; i < count; ++i) {
         const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
         // Room for 31 characters of up to four bytes; outputs start empty in case the call stores nothing.
@@ -134,10 +136,16 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
         column.set(c, shownName.c_str(), translator.toColumnType(sqlType),
                    static_cast<std::uint32_t>(precision), static_cast<std::uint32_t>(scale), nullable == 1,
                    shownSize);
-        *indicators.element(i) = 0;
-        const cli::SQLRETURN bound =
-            cli::SQLBindCol(hstmt, c, cli::SQL_C_CHAR, column.bufferText(),
-                            static_cast<cli::SQLLEN>(column.buffer().size()), indicators.element(i));
+        valueBytes[i] = column.buffer().size();
+    }
+
+    // The values are bound in blocks of rows; every value has its own length/indicator,
+    // so a NULL is known per value.
+    FetchBlock block(hstmt, valueBytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
+        const cli::SQLRETURN bound = cli::SQLBindCol(hstmt, c, cli::SQL_C_CHAR, block.values(i),
+                                                     block.valueBytes(i), block.indicators(i));
         if (bound != cli::SQL_SUCCESS && bound != cli::SQL_SUCCESS_WITH_INFO) {
             CLIErrorInfo info(henv(), hdbc(), hstmt);
             throwCLIFailure("Error on SQLBindCol", info, sourceFile, fileResultsFunction, 146);
@@ -150,39 +158,58 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
     std::size_t rowBytes = 1;
     for (std::size_t i = 0; i < count; ++i)
         rowBytes += 4 * columns.element(i)->width();
-    padded::RowBuffer row(rowBytes);
+    // Rows go into the stream some 64 kilobytes at a time.
+    padded::RowBuffer row(rowBytes, std::max<std::size_t>(1, (64 << 10) / rowBytes));
+
+    // What the row loop needs of each column, looked up once.
+    struct Field {
+        const char* values;
+        const cli::SQLLEN* indicators;
+        std::size_t bytes;
+        std::size_t width;
+    };
+    std::vector<Field> fields(count);
+    for (std::size_t i = 0; i < count; ++i)
+        fields[i] = {block.values(i), block.indicators(i), valueBytes[i], columns.element(i)->width()};
 
     unsigned long rows = 0;
     for (;;) {
         cli::SQLRETURN fetched = cli::SQL_ERROR;
         {
             const ExecutingStatement executing(hstmt); // shut-down may cancel it meanwhile
-            fetched = cli::SQLFetch(hstmt);
+            fetched = block.fetch();
         }
         if (fetched == cli::SQL_NO_DATA_FOUND) break;
-        if (fetched != cli::SQL_SUCCESS && fetched != cli::SQL_SUCCESS_WITH_INFO) {
-            CLIErrorInfo info(henv(), hdbc(), hstmt);
-            throwCLIFailure("Error on SQLFetch", info, sourceFile, fileResultsFunction, 154);
-        }
-        ++rows;
-        for (std::size_t i = 0; i < count; ++i) {
-            const CharArrayColumn& column = *columns.element(i);
-            const cli::SQLLEN indicator = *indicators.element(i);
-            if (indicator == cli::SQL_NULL_DATA) {
-                row.field("-", 1, column.width());
-                continue;
+        // A failure's diagnostic is read before anything else; the rows the driver delivered
+        // before the failing one are written first, then the failure is reported.
+        std::optional<CLIErrorInfo> failure;
+        if (block.failed(fetched)) failure.emplace(henv(), hdbc(), hstmt);
+        const std::size_t delivered = block.rows(fetched);
+        for (std::size_t r = 0; r < delivered; ++r) {
+            for (const Field& field : fields) {
+                const cli::SQLLEN indicator = field.indicators[r];
+                if (indicator == cli::SQL_NULL_DATA) {
+                    row.field("-", 1, field.width);
+                    continue;
+                }
+                // The CLI terminates what it stores; a value cut to the buffer ends at its last byte.
+                const char* value = field.values + r * field.bytes;
+                const std::size_t length = indicator >= 0 && static_cast<std::size_t>(indicator) < field.bytes
+                                               ? static_cast<std::size_t>(indicator)
+                                               : field.bytes - 1;
+                row.field(value, strnlen(value, length), field.width);
             }
-            // The CLI terminates what it stores; a value cut to the buffer ends at its last byte.
-            const char* value = column.bufferText();
-            const std::size_t size = column.buffer().size();
-            const std::size_t length = indicator >= 0 && static_cast<std::size_t>(indicator) < size
-                                           ? static_cast<std::size_t>(indicator)
-                                           : size - 1;
-            row.field(value, strnlen(value, length), column.width());
+            row.endLine(output);
         }
-        row.writeLine(output);
-        if (output.bad()) break; // the file refuses more; its close reports the failure
+        rows += delivered;
+        if (failure) {
+            row.flush(output);
+            throwCLIFailure("Error on SQLFetch", *failure, sourceFile, fileResultsFunction, 154);
+        }
+        if (output.bad()) break;   // the file refuses more; its close reports the failure
+        if (delivered == 0) break; // a success without a row ends the result as no data does
     }
+    row.flush(output);
 
     output << "\n\n" << rows << " rows returned\n\n";
 }

@@ -44,12 +44,16 @@ inline void field(std::ostream& out, const char* text, std::size_t length, std::
     blanks(out, width - characters);
 }
 
-// One row of fields, gathered in a buffer sized once for the widest row, so a row costs
-// one write into the stream and no allocation.
+// Rows of fields, gathered in a buffer sized once, so rows cost no allocation and a run
+// of them one write into the stream.
 class RowBuffer {
 public:
-    // capacity: the bytes of the widest row, its line end included.
-    explicit RowBuffer(std::size_t capacity) : text_(new char[capacity]), capacity_(capacity) {}
+    // capacity: the bytes of the widest row, its line end included. rows: how many rows of
+    // that size the buffer gathers before endLine() writes them.
+    explicit RowBuffer(std::size_t capacity, std::size_t rows = 1)
+        : text_(new char[capacity * rows]), capacity_(capacity), size_(capacity * rows)
+    {
+    }
     ~RowBuffer() { delete[] text_; }
     RowBuffer(const RowBuffer&) = delete;
     RowBuffer& operator=(const RowBuffer&) = delete;
@@ -72,10 +76,16 @@ public:
         std::memset(text_ + used_, ' ', width - characters);
         used_ += width - characters;
     }
-    // Ends the row with a line feed and writes it.
-    void writeLine(std::ostream& out)
+    // Ends the row with a line feed; writes the rows gathered when another widest row might
+    // not fit.
+    void endLine(std::ostream& out)
     {
         text_[used_++] = '\n';
+        if (size_ - used_ < capacity_) flush(out);
+    }
+    // Writes the rows gathered.
+    void flush(std::ostream& out)
+    {
         put(out, text_, used_);
         used_ = 0;
     }
@@ -84,6 +94,7 @@ public:
 private:
     char* text_;
     std::size_t capacity_;
+    std::size_t size_;
     std::size_t used_ = 0;
 };
 

@@ -199,6 +199,31 @@ const RunCase runCases[] = {
      {{.call = Call::SQLBindCol, .onCall = 2}},
      "SELECT ID, NAME FROM T",
      report("Error on SQLBindCol" + scripted, fileResults, databaseFile, 146)},
+    // The five rows come in one block. A driver that fails in the middle of it reports the
+    // rows before the failing one fetched: they come first, then the report.
+    {"BlockFailsInTheMiddle",
+     {{.call = Call::SQLFetch, .count = 3}},
+     "SELECT ID, NAME FROM T ORDER BY ID",
+     Table({{"ID", 14}, {"NAME", 14}}).row({"1", "ALPHA"}).row({"2", "BETA"}).row({"3", "GAMMA"}).text +
+         report("Error on SQLFetch" + scripted, fileResults, databaseFile, 154)},
+    // A row in error among rows fetched with information ends the result the same way.
+    {"RowInErrorAmongRowsWithInformation",
+     {{.call = Call::SQLFetch, .returnCode = cli::SQL_SUCCESS_WITH_INFO, .count = 1}},
+     "SELECT ID, NAME FROM T ORDER BY ID",
+     Table({{"ID", 14}, {"NAME", 14}}).row({"1", "ALPHA"}).text +
+         report("Error on SQLFetch" + scripted, fileResults, databaseFile, 154)},
+    // A failing block that brings no row (as psqlODBC's does) leaves the report only.
+    {"BlockFailsWithoutRows",
+     {{.call = Call::SQLFetch}},
+     "SELECT ID, NAME FROM T ORDER BY ID",
+     Table({{"ID", 14}, {"NAME", 14}}).text +
+         report("Error on SQLFetch" + scripted, fileResults, databaseFile, 154)},
+    // A driver that refuses the block size gets one row a fetch: the third fetch is the third row.
+    {"BlocksRefusedThenTheThirdRowFails",
+     {{.call = Call::SQLSetStmtAttr, .onCall = 2}, {.call = Call::SQLFetch, .onCall = 3}},
+     "SELECT ID, NAME FROM T ORDER BY ID",
+     Table({{"ID", 14}, {"NAME", 14}}).row({"1", "ALPHA"}).row({"2", "BETA"}).text +
+         report("Error on SQLFetch" + scripted, fileResults, databaseFile, 154)},
 };
 
 class FailureSitesInARun : public FailureSites, public ::testing::WithParamInterface<RunCase> {};
@@ -213,6 +238,28 @@ TEST_P(FailureSitesInARun, WriteTheirOutcomeIntoTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Runs, FailureSitesInARun, ::testing::ValuesIn(runCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FailureSites, AResultComesInBlocksUnlessTheDriverRefusesThem)
+{
+    const std::string expected = crlf(Table({{"ID", 14}, {"NAME", 14}})
+                                          .row({"1", "ALPHA"})
+                                          .row({"2", "BETA"})
+                                          .row({"3", "GAMMA"})
+                                          .row({"4", "DELTA"})
+                                          .row({"5", "EPSILON"})
+                                          .end(5));
+    EXPECT_EQ(expected, run("SELECT ID, NAME FROM T ORDER BY ID"));
+    EXPECT_EQ(2, cli_double::calls(Call::SQLFetch)); // the block of five rows, then no data
+    // Each of the settings refused in turn: the same file, one row a fetch.
+    for (long refused = 1; refused <= 4; ++refused) {
+        cli_double::reset();
+        cli_double::script(
+            {.call = Call::SQLSetStmtAttr, .onCall = refused, .returnCode = cli::SQL_SUCCESS_WITH_INFO});
+        EXPECT_EQ(expected, run("SELECT ID, NAME FROM T ORDER BY ID")) << refused;
+        EXPECT_EQ(6, cli_double::calls(Call::SQLFetch)) << refused;
+        expectCleanRun();
+    }
+}
 
 TEST_F(FailureSites, NoDataSkipsTheColumnCount)
 {

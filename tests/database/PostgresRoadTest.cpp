@@ -106,9 +106,10 @@ TEST_F(PostgresRoad, ASyntaxErrorGivesTheReportOnly)
 
 TEST_F(PostgresRoad, AFailureInTheMiddleOfAFetchFollowsTheRowsFetched)
 {
-    // Row 25,000 divides by zero. The data source fetches 10,000 rows at a time
-    // (UseDeclareFetch, Fetch = 10000), so the rows of the first two blocks arrive and the
-    // third block's fetch fails: the server sends none of that block's rows.
+    // Row 25,000 divides by zero. The data source fetches 10,000 rows at a time from the
+    // server (UseDeclareFetch, Fetch = 10000, a multiple of the 100 rows asked per SQLFetch),
+    // so the rows of the first two server blocks arrive and the third one's fetch fails: the
+    // server sends none of that block's rows.
     const std::string file =
         run("SELECT g AS \"N\", 10 / (25000 - g) AS \"Q\" FROM generate_series(1, 30000) AS g");
     Table expected({{"N", 15}, {"Q", 15}});

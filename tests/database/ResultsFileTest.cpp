@@ -91,6 +91,20 @@ const FormCase formCases[] = {
          "overflow "
          "(1) Exception was thrown from these locations :\n\nMethod :\n"
          "CLIDatabase::fileResults(ostream&,CLIStatement&)\nIn File :\nCOMMON\\SQLCLI\\CLIDB\nline # 154\n"},
+    // Rows come in blocks of 100: the failing row 250 is in the middle of the third block,
+    // whose first 49 rows still come before the report.
+    {"FetchFailsInTheMiddleOfABlock",
+     "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 300) "
+     "SELECT I, abs(CASE WHEN I = 250 THEN -9223372036854775808 ELSE I END) AS V FROM N",
+     [] {
+         Table table({{"I", 259}, {"V", 259}});
+         for (int i = 1; i < 250; ++i)
+             table.row({std::to_string(i), std::to_string(i)});
+         return table.text;
+     }() +
+         "Exception Type : IAccessError, Error ID = 1 Error on SQLFetchSQLState :  HY000  [SQLite]integer "
+         "overflow (1) Exception was thrown from these locations :\n\nMethod :\n"
+         "CLIDatabase::fileResults(ostream&,CLIStatement&)\nIn File :\nCOMMON\\SQLCLI\\CLIDB\nline # 154\n"},
     {"Insert", "INSERT INTO T SELECT ID + 10, NAME FROM T UNION ALL SELECT 99, 'X'",
      "SQL Statement completed successfully\n3 rows were affected.\n\n"},
     // A searched update that touches no row reports no data.

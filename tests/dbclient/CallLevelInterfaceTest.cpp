@@ -1,5 +1,5 @@
 // The CLI calls of our own names reach the real driver manager and driver: a round trip
-// on a SQLite file, and the diagnostics of a failed connect.
+// on a SQLite file, a block of rows in one fetch, and the diagnostics of a failed connect.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,6 +73,38 @@ TEST_F(CallLevelInterface, RoundTripOnSqlite)
     EXPECT_EQ(cli::SQL_SUCCESS, cli::SQLRowCount(stmt, &rows));
     EXPECT_EQ(2, rows);
     EXPECT_EQ(cli::SQL_SUCCESS, cli::SQLTransact(env, dbc, cli::SQL_COMMIT));
+    cli::SQLFreeStmt(stmt, cli::SQL_DROP);
+    EXPECT_EQ(cli::SQL_SUCCESS, cli::SQLDisconnect(dbc));
+}
+
+TEST_F(CallLevelInterface, ABlockOfRowsComesInOneFetch)
+{
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLConnect(dbc, text("CLITEST"), cli::SQL_NTS, text(""), cli::SQL_NTS,
+                                                text(""), cli::SQL_NTS));
+    cli::SQLHSTMT stmt = nullptr;
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLAllocStmt(dbc, &stmt));
+    ASSERT_EQ(cli::SQL_SUCCESS,
+              cli::SQLExecDirect(stmt, text("SELECT NAME FROM T ORDER BY ID"), cli::SQL_NTS));
+    cli::SQLULEN fetched = 99;
+    cli::SQLUSMALLINT status[3] = {99, 99, 99};
+    ASSERT_EQ(cli::SQL_SUCCESS,
+              cli::SQLSetStmtAttr(stmt, cli::SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<cli::SQLPOINTER>(3),
+                                  cli::SQL_IS_UINTEGER));
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLSetStmtAttr(stmt, cli::SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLSetStmtAttr(stmt, cli::SQL_ATTR_ROW_STATUS_PTR, status, 0));
+    // Column-wise: three values of 8 bytes, three indicators.
+    char values[3][8] = {};
+    cli::SQLLEN indicators[3] = {};
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLBindCol(stmt, 1, cli::SQL_C_CHAR, values, 8, indicators));
+    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLFetch(stmt));
+    EXPECT_EQ(2u, fetched);
+    EXPECT_STREQ("one", values[0]);
+    EXPECT_EQ(3, indicators[0]);
+    EXPECT_EQ(cli::SQL_NULL_DATA, indicators[1]);
+    EXPECT_EQ(cli::SQL_ROW_SUCCESS, status[0]);
+    EXPECT_EQ(cli::SQL_ROW_SUCCESS, status[1]);
+    EXPECT_EQ(cli::SQL_ROW_NOROW, status[2]);
+    EXPECT_EQ(cli::SQL_NO_DATA_FOUND, cli::SQLFetch(stmt));
     cli::SQLFreeStmt(stmt, cli::SQL_DROP);
     EXPECT_EQ(cli::SQL_SUCCESS, cli::SQLDisconnect(dbc));
 }

@@ -75,6 +75,10 @@ SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT target
 {
     return real::SQLBindCol(statement, column, targetType, buffer, bufferLength, lengthOrIndicator);
 }
+SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    return real::SQLSetStmtAttr(statement, attribute, value, length);
+}
 SQLRETURN SQLFetch(SQLHSTMT statement)
 {
     return real::SQLFetch(statement);

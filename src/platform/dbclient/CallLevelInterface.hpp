@@ -52,6 +52,19 @@ constexpr SQLLEN SQL_NO_TOTAL = -4;
 constexpr SQLSMALLINT SQL_NO_NULLS = 0;
 constexpr SQLSMALLINT SQL_NULLABLE = 1;
 
+// Fetching a block of rows per call (column-wise binding): the statement attributes,
+// the length argument of an integer attribute, and the status of each row of a block.
+constexpr SQLINTEGER SQL_ATTR_ROW_BIND_TYPE = 5;
+constexpr SQLINTEGER SQL_ATTR_ROW_STATUS_PTR = 25;
+constexpr SQLINTEGER SQL_ATTR_ROWS_FETCHED_PTR = 26;
+constexpr SQLINTEGER SQL_ATTR_ROW_ARRAY_SIZE = 27;
+constexpr SQLULEN SQL_BIND_BY_COLUMN = 0;
+constexpr SQLINTEGER SQL_IS_UINTEGER = -5;
+constexpr SQLUSMALLINT SQL_ROW_SUCCESS = 0;
+constexpr SQLUSMALLINT SQL_ROW_NOROW = 3;
+constexpr SQLUSMALLINT SQL_ROW_ERROR = 5;
+constexpr SQLUSMALLINT SQL_ROW_SUCCESS_WITH_INFO = 6;
+
 // SQL data types, as the environment reports them (the classic date and time codes).
 constexpr SQLSMALLINT SQL_CHAR = 1;
 constexpr SQLSMALLINT SQL_NUMERIC = 2;
@@ -95,6 +108,9 @@ SQLRETURN SQLColAttributes(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT
                            SQLLEN* numericAttribute);
 SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT targetType, SQLPOINTER buffer,
                      SQLLEN bufferLength, SQLLEN* lengthOrIndicator);
+// Sets a statement attribute: value is the integer itself (length SQL_IS_UINTEGER) or a
+// pointer that the driver keeps and writes through on every fetch.
+SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
 SQLRETURN SQLFetch(SQLHSTMT statement);
 // Asks the driver to end what the statement is executing; the call on the statement's own
 // thread then returns with the driver's error. Any thread may call it while that call runs.

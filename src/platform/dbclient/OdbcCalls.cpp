@@ -2,6 +2,8 @@
 // manager's void* handles under their own names; every other argument is passed on as is.
 #include "OdbcCalls.hpp" // first: <sql.h> defines the SQL_... names as macros
 
+#include <cstddef>
+
 namespace {
 // Our constants, taken before <sql.h> turns their names into macros, to compare below.
 constexpr long ours[] = {cli::SQL_NTS,           cli::SQL_DROP,
@@ -18,6 +20,12 @@ constexpr long ours[] = {cli::SQL_NTS,           cli::SQL_DROP,
                          cli::SQL_TIMESTAMP,     cli::SQL_VARCHAR,
                          cli::SQL_LONGVARCHAR,   cli::SQL_NO_NULLS,
                          cli::SQL_NULLABLE};
+// Those of block fetches.
+constexpr long oursForBlocks[] = {
+    cli::SQL_ATTR_ROW_BIND_TYPE,   cli::SQL_ATTR_ROW_STATUS_PTR, cli::SQL_ATTR_ROWS_FETCHED_PTR,
+    cli::SQL_ATTR_ROW_ARRAY_SIZE,  cli::SQL_BIND_BY_COLUMN,      cli::SQL_IS_UINTEGER,
+    cli::SQL_ROW_SUCCESS,          cli::SQL_ROW_NOROW,           cli::SQL_ROW_ERROR,
+    cli::SQL_ROW_SUCCESS_WITH_INFO};
 } // namespace
 
 #include <sql.h>
@@ -38,17 +46,23 @@ constexpr long theirs[] = {SQL_NTS,           SQL_DROP,
                            SQL_TIMESTAMP,     SQL_VARCHAR,
                            SQL_LONGVARCHAR,   SQL_NO_NULLS,
                            SQL_NULLABLE};
-constexpr bool sameConstants()
+constexpr long theirsForBlocks[] = {
+    SQL_ATTR_ROW_BIND_TYPE, SQL_ATTR_ROW_STATUS_PTR,  SQL_ATTR_ROWS_FETCHED_PTR, SQL_ATTR_ROW_ARRAY_SIZE,
+    SQL_BIND_BY_COLUMN,     SQL_IS_UINTEGER,          SQL_ROW_SUCCESS,           SQL_ROW_NOROW,
+    SQL_ROW_ERROR,          SQL_ROW_SUCCESS_WITH_INFO};
+template <std::size_t N, std::size_t M> constexpr bool sameConstants(const long (&a)[N], const long (&b)[M])
 {
-    for (unsigned i = 0; i < sizeof ours / sizeof ours[0]; ++i)
-        if (ours[i] != theirs[i]) return false;
-    return sizeof ours == sizeof theirs;
+    for (std::size_t i = 0; i < N && i < M; ++i)
+        if (a[i] != b[i]) return false;
+    return N == M;
 }
-static_assert(sameConstants(), "our constants are the driver manager's");
+static_assert(sameConstants(ours, theirs), "our constants are the driver manager's");
+static_assert(sameConstants(oursForBlocks, theirsForBlocks), "our block constants are the driver manager's");
 } // namespace
 
 static_assert(sizeof(cli::SQLLEN) == sizeof(::SQLLEN), "length type of the driver manager");
 static_assert(sizeof(cli::SQLULEN) == sizeof(::SQLULEN), "unsigned length type of the driver manager");
+static_assert(sizeof(cli::SQLUSMALLINT) == sizeof(::SQLUSMALLINT), "row status type of the driver manager");
 static_assert(sizeof(cli::SQLHENV) == sizeof(::SQLHENV), "handles are pointer-sized");
 
 namespace {
@@ -169,6 +183,11 @@ SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT target
                      SQLLEN bufferLength, SQLLEN* lengthOrIndicator)
 {
     return ::SQLBindCol(raw(statement), column, targetType, buffer, bufferLength, lengthOrIndicator);
+}
+
+SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    return ::SQLSetStmtAttr(raw(statement), attribute, value, length);
 }
 
 SQLRETURN SQLFetch(SQLHSTMT statement)

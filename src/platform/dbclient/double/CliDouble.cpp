@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -13,16 +14,22 @@ namespace cli_double {
 namespace {
 
 const char* const names[callKinds] = {
-    "SQLAllocEnv",        "SQLFreeEnv",  "SQLAllocConnect", "SQLConnect",        "SQLDisconnect",
-    "SQLFreeConnect",     "SQLTransact", "SQLAllocStmt",    "SQLFreeStmt",       "SQLExecDirect",
-    "SQLNumResultCols",   "SQLRowCount", "SQLDescribeCol",  "SQLColAttributes",  "SQLBindCol",
-    "SQLFetch",           "SQLCancel",   "SQLError",        "openDirectoryScan", "getNextDirectoryEntry",
-    "closeDirectoryScan",
+    "SQLAllocEnv",           "SQLFreeEnv",         "SQLAllocConnect", "SQLConnect",       "SQLDisconnect",
+    "SQLFreeConnect",        "SQLTransact",        "SQLAllocStmt",    "SQLFreeStmt",      "SQLExecDirect",
+    "SQLNumResultCols",      "SQLRowCount",        "SQLDescribeCol",  "SQLColAttributes", "SQLBindCol",
+    "SQLSetStmtAttr",        "SQLFetch",           "SQLCancel",       "SQLError",         "openDirectoryScan",
+    "getNextDirectoryEntry", "closeDirectoryScan",
 };
 
 struct Pending {
     void* handle; // the handle of the failed call; null matches any SQLError
     Failure failure;
+};
+
+// Where a statement's fetches store the rows fetched and the status of each row.
+struct BlockCounters {
+    cli::SQLULEN* rowsFetched = nullptr;
+    cli::SQLUSMALLINT* rowStatus = nullptr;
 };
 
 struct State {
@@ -32,6 +39,7 @@ struct State {
     std::vector<Call> history;
     std::optional<Pending> pending;
     std::optional<std::vector<admin::DirectoryEntry>> directory;
+    std::map<void*, BlockCounters> blocks; // by statement handle
     bool environmentRead = false;
 };
 
@@ -274,6 +282,11 @@ SQLRETURN SQLAllocStmt(SQLHDBC connection, SQLHSTMT* statement)
 }
 SQLRETURN SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option)
 {
+    if (option == SQL_DROP) {
+        cli_double::State& s = cli_double::state();
+        std::lock_guard<std::mutex> guard(s.mutex);
+        s.blocks.erase(statement);
+    }
     return run(Call::SQLFreeStmt, statement, [&] { return real::SQLFreeStmt(statement, option); });
 }
 SQLRETURN SQLExecDirect(SQLHSTMT statement, const SQLCHAR* text, SQLINTEGER textLength)
@@ -316,9 +329,42 @@ SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT target
         return real::SQLBindCol(statement, column, targetType, buffer, bufferLength, lengthOrIndicator);
     });
 }
+SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    const SQLRETURN rc = run(Call::SQLSetStmtAttr, statement,
+                             [&] { return real::SQLSetStmtAttr(statement, attribute, value, length); });
+    if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
+        cli_double::State& s = cli_double::state();
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (attribute == SQL_ATTR_ROWS_FETCHED_PTR)
+            s.blocks[statement].rowsFetched = static_cast<SQLULEN*>(value);
+        if (attribute == SQL_ATTR_ROW_STATUS_PTR)
+            s.blocks[statement].rowStatus = static_cast<SQLUSMALLINT*>(value);
+    }
+    return rc;
+}
 SQLRETURN SQLFetch(SQLHSTMT statement)
 {
-    return run(Call::SQLFetch, statement, [&] { return real::SQLFetch(statement); });
+    std::optional<cli_double::Failure> failure = cli_double::enter(Call::SQLFetch);
+    if (!failure) return real::SQLFetch(statement);
+    const auto scripted = static_cast<SQLRETURN>(failure->returnCode);
+    if (failure->count) {
+        // A failure in the middle of a block: the rows before the cut stay as fetched.
+        real::SQLFetch(statement);
+        cli_double::BlockCounters counters;
+        {
+            cli_double::State& s = cli_double::state();
+            std::lock_guard<std::mutex> guard(s.mutex);
+            if (auto it = s.blocks.find(statement); it != s.blocks.end()) counters = it->second;
+        }
+        const auto cut = static_cast<SQLULEN>(*failure->count);
+        if (counters.rowsFetched) *counters.rowsFetched = scripted == SQL_SUCCESS_WITH_INFO ? cut + 1 : cut;
+        if (counters.rowStatus) counters.rowStatus[cut] = SQL_ROW_ERROR;
+    } else if (scripted == SQL_SUCCESS || scripted == SQL_SUCCESS_WITH_INFO) {
+        real::SQLFetch(statement);
+    }
+    cli_double::leaveDiagnostic(statement, *failure);
+    return scripted;
 }
 SQLRETURN SQLCancel(SQLHSTMT statement)
 {

@@ -18,6 +18,7 @@
 //   TALMORAN_CLI_FAIL=SQLAllocEnv                 the next SQLAllocEnv returns -1 (SQL_ERROR)
 //   TALMORAN_CLI_FAIL=SQLConnect:1                SQLConnect returns 1 after the real call
 //   TALMORAN_CLI_FAIL=SQLFetch:-1@3,SQLBindCol    the third fetch fails; so does the first bind
+// (a fetch brings a block of rows when the statement asks for blocks: the third block then)
 // Each entry is CALL[:RETURNCODE][@NTH]; RETURNCODE defaults to -1, NTH to 1. A scripted
 // return code of 0 or 1 is given after the real call has been made (so the handles exist);
 // any other code replaces the real call; count, where given, replaces the count that
@@ -56,6 +57,7 @@ enum class Call {
     SQLDescribeCol,
     SQLColAttributes,
     SQLBindCol,
+    SQLSetStmtAttr,
     SQLFetch,
     SQLCancel,
     SQLError,
@@ -72,7 +74,11 @@ struct Failure {
     std::string sqlstate = "HY000";
     long nativeError = -99999;
     std::string message = "[talmoran double] scripted failure";
-    // SQLRowCount and SQLNumResultCols only: the count stored after the real call.
+    // SQLRowCount and SQLNumResultCols: the count stored after the real call.
+    // SQLFetch: the real fetch is made, then its block of rows is cut at this row (from 0),
+    // which gets the status SQL_ROW_ERROR; the rows fetched become count for a failure and
+    // count + 1 for SQL_SUCCESS_WITH_INFO, as a driver that failed in the middle of a
+    // block reports it. Needs the rows-fetched and row-status pointers set on the statement.
     std::optional<long> count = std::nullopt;
 };
 
