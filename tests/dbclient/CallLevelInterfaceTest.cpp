@@ -31,18 +31,23 @@ protected:
         cli::SQLFreeConnect(dbc);
         cli::SQLFreeEnv(env);
     }
+    // Connects to CLITEST and executes sql on a new statement (check HasFatalFailure after).
+    void connectAndExecute(const char* sql, cli::SQLHSTMT& stmt)
+    {
+        ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLConnect(dbc, text("CLITEST"), cli::SQL_NTS, text(""),
+                                                    cli::SQL_NTS, text(""), cli::SQL_NTS));
+        ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLAllocStmt(dbc, &stmt));
+        ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLExecDirect(stmt, text(sql), cli::SQL_NTS));
+    }
     cli::SQLHENV env = nullptr;
     cli::SQLHDBC dbc = nullptr;
 };
 
 TEST_F(CallLevelInterface, RoundTripOnSqlite)
 {
-    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLConnect(dbc, text("CLITEST"), cli::SQL_NTS, text(""), cli::SQL_NTS,
-                                                text(""), cli::SQL_NTS));
     cli::SQLHSTMT stmt = nullptr;
-    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLAllocStmt(dbc, &stmt));
-    ASSERT_EQ(cli::SQL_SUCCESS,
-              cli::SQLExecDirect(stmt, text("SELECT ID, NAME FROM T ORDER BY ID"), cli::SQL_NTS));
+    connectAndExecute("SELECT ID, NAME FROM T ORDER BY ID", stmt);
+    ASSERT_FALSE(HasFatalFailure());
     cli::SQLSMALLINT columns = 0;
     ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLNumResultCols(stmt, &columns));
     EXPECT_EQ(2, columns);
@@ -79,12 +84,9 @@ TEST_F(CallLevelInterface, RoundTripOnSqlite)
 
 TEST_F(CallLevelInterface, ABlockOfRowsComesInOneFetch)
 {
-    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLConnect(dbc, text("CLITEST"), cli::SQL_NTS, text(""), cli::SQL_NTS,
-                                                text(""), cli::SQL_NTS));
     cli::SQLHSTMT stmt = nullptr;
-    ASSERT_EQ(cli::SQL_SUCCESS, cli::SQLAllocStmt(dbc, &stmt));
-    ASSERT_EQ(cli::SQL_SUCCESS,
-              cli::SQLExecDirect(stmt, text("SELECT NAME FROM T ORDER BY ID"), cli::SQL_NTS));
+    connectAndExecute("SELECT NAME FROM T ORDER BY ID", stmt);
+    ASSERT_FALSE(HasFatalFailure());
     cli::SQLULEN fetched = 99;
     cli::SQLUSMALLINT status[3] = {99, 99, 99};
     ASSERT_EQ(cli::SQL_SUCCESS,
