@@ -20,8 +20,9 @@
 
 class FetchBlock {
 public:
-    // At most this many rows a fetch, and at most this many bytes of values in a block:
-    // a few hundred kilobytes keep the block in the cache and the writer's memory flat.
+    // At most this many rows a fetch, and at most this many bytes of values in a block, so
+    // the writer's memory stays flat. Past 100 rows a call the per-call cost is gone; psqlODBC
+    // reads from the server a multiple of the rows asked per call, and 100 is its default.
     static constexpr std::size_t maxRows = 100;
     static constexpr std::size_t maxBytes = 1 << 20;
 
