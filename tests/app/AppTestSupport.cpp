@@ -1,26 +1,38 @@
 #include "AppTestSupport.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "ApplicationResources.hpp"
+#include "FileContents.hpp"
+#include "GuiTestSupport.hpp"
 #include "IFrameWindow.hpp"
 #include "IMultiLineEdit.hpp"
+#include "OdbcTestFiles.hpp"
 #include "QtAccess.hpp"
+
+namespace {
+// The driver manager reads ODBCINI and ODBCSYSINI once per process: the test process's
+// ODBC files are set up before the first test, and so before the first ODBC call.
+class OdbcFilesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { OdbcTestFiles::instance(); }
+};
+[[maybe_unused]] ::testing::Environment* const odbcFiles =
+    ::testing::AddGlobalTestEnvironment(new OdbcFilesEnvironment);
+} // namespace
 
 namespace apptest {
 
@@ -44,14 +56,14 @@ std::string makeSample(const std::filesystem::path& dir)
     const std::string command =
         "'" + (sourceDir() / "tools" / "make-sample.sh").string() + "' '" + dir.string() + "' >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("make-sample.sh failed");
-    return readFile(dir / "odbc.ini");
+    return testsupport::readFile(dir / "odbc.ini");
 }
 
 std::string postgresSources()
 {
     // The fixture's folder in this build (tools/pg-test-server.sh start BUILD/pgtest).
     const std::filesystem::path file = std::filesystem::path(TALMORAN_PGTEST_DIR) / "odbc.ini";
-    return std::filesystem::exists(file) ? readFile(file) : "";
+    return std::filesystem::exists(file) ? testsupport::readFile(file) : "";
 }
 
 std::filesystem::path postgresServerEnv()
@@ -59,19 +71,16 @@ std::filesystem::path postgresServerEnv()
     return std::filesystem::path(TALMORAN_PGTEST_DIR) / "server.env";
 }
 
-WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path())
+WorkingFolder::WorkingFolder() : folder_("talmoran-app"), previous_(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "talmoran-app-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
+    std::filesystem::current_path(folder_.path());
 }
 
 WorkingFolder::~WorkingFolder()
 {
+    // Out of the folder before it is removed.
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
 }
 
 std::string commandOutput(const std::string& command)
@@ -86,22 +95,6 @@ std::string commandOutput(const std::string& command)
     return out;
 }
 
-std::string readFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& content)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
 std::string withoutCarriageReturns(const std::string& text)
 {
     std::string out;
@@ -109,11 +102,6 @@ std::string withoutCarriageReturns(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
     return out;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 QWidget* widgetOf(const IWindow& window)
@@ -231,7 +219,7 @@ const std::vector<BoxRecord>& MessageBoxAnswerer::boxes() const
 
 bool MessageBoxAnswerer::waitForCount(std::size_t n, int timeoutMs) const
 {
-    return waitFor([this, n] { return state_->boxes.size() >= n; }, timeoutMs);
+    return guitest::waitUntil([this, n] { return state_->boxes.size() >= n; }, timeoutMs);
 }
 
 void MessageBoxAnswerer::clear()
@@ -272,17 +260,6 @@ int lineWithAlias(QListWidget* list, const QString& alias)
         if (words.size() >= 2 && words[1] == alias) return i;
     }
     return -1;
-}
-
-void clickButton(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text().remove(QLatin1Char('&')) == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    throw std::runtime_error("no button " + text.toStdString());
 }
 
 namespace {

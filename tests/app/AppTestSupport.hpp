@@ -13,24 +13,20 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <ostream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FileContents.hpp"
+#include "GuiTestSupport.hpp"
 #include "IString.hpp"
+#include "TemporaryFolder.hpp"
 
 class IMenu;
 class IWindow;
 class QFileDialog;
 class QListWidget;
-
-// Readable QStrings in the tests' failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace apptest {
 
@@ -58,22 +54,17 @@ public:
     ~WorkingFolder();
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
 private:
-    std::filesystem::path path_;
+    testsupport::TemporaryFolder folder_;
     std::filesystem::path previous_;
 };
 
-std::string readFile(const std::filesystem::path& file);
 // What a shell command writes to its standard output.
 std::string commandOutput(const std::string& command);
-void writeFile(const std::filesystem::path& file, const std::string& content);
 // The text with its CR LF line ends as line feeds, as the edit control holds it.
 std::string withoutCarriageReturns(const std::string& text);
-
-// Waits, serving events, until condition holds; false after timeoutMs.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 QWidget* widgetOf(const IWindow& window);
 // A visible window (top-level, or a dialog drawn inside a frame) with that title.
@@ -122,8 +113,6 @@ QWidget* databaseListDialog();
 QListWidget* databaseList(QWidget* dialog);
 // The index of the list line whose second word (the alias) is alias, or -1.
 int lineWithAlias(QListWidget* list, const QString& alias);
-// A push button of a dialog by its text ("OK", "Cancel").
-void clickButton(QWidget* dialog, const QString& text);
 
 // What a file dialog showed when it was answered.
 struct FileDialogSeen {

@@ -51,7 +51,7 @@ TEST_F(ConnectDirectoryTest, AFailingDirectoryScanShowsItsReportAndChangesNothin
     EXPECT_FALSE(query().pleaseWait().isVisible());
     EXPECT_FALSE(query().menuBar().isItemEnabled(MI_RUNQUERY));
     EXPECT_EQ(query().titleText().str(), "Query Window");
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(query().titleText().str(), connectedTitle.toStdString());
         EXPECT_TRUE(query().menuBar().isItemEnabled(MI_RUNQUERY));
         EXPECT_FALSE(query().pleaseWait().isVisible());
-        EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+        EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     }
 
     void expectUnchanged()
@@ -92,9 +92,9 @@ TEST_F(ConnectTest, DoubleClickOnALineActsAsOk)
 TEST_F(ConnectTest, CancelChangesNothingAndShowsNothing)
 {
     auto cancelled = apptest::whenFound(apptest::databaseListDialog,
-                                        [](QWidget* dialog) { apptest::clickButton(dialog, "Cancel"); });
+                                        [](QWidget* dialog) { guitest::pressButton(dialog, "Cancel"); });
     apptest::pressKey(Qt::Key_C, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return *cancelled; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return *cancelled; }));
     ASSERT_TRUE(waitForWorkers());
     EXPECT_EQ(boxes_->count(), 0u);
     EXPECT_EQ(apptest::databaseListDialog(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(ConnectTest, EmptyDirectoryShowsTheReportInsteadOfTheDialog)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
     EXPECT_EQ(apptest::databaseListDialog(), nullptr);
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     expectUnchanged();
 }
 
@@ -154,7 +154,7 @@ TEST_F(ConnectTest, AnUnreadableDataSourceFileShowsTheDirectoryFailure)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(box.pleaseWaitShown);
     EXPECT_EQ(apptest::databaseListDialog(), nullptr);
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     expectUnchanged();
 }
 
@@ -190,7 +190,7 @@ TEST_F(ConnectTest, FailedConnectDisconnectsAndKeepsTheLastTitle)
     EXPECT_EQ(query().titleText().str(), connectedTitle.toStdString());
     EXPECT_FALSE(query().menuBar().isItemEnabled(MI_RUNQUERY));
     EXPECT_FALSE(query().pleaseWait().isVisible());
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 TEST_F(ConnectTest, RunQueryBeforeAnyConnectDoesNothing)
@@ -198,7 +198,7 @@ TEST_F(ConnectTest, RunQueryBeforeAnyConnectDoesNothing)
     apptest::typeText("SELECT 1");
     apptest::pressKey(Qt::Key_F10);
     // Nothing happens: no thread, no box, no results file (a short look is all it takes).
-    EXPECT_FALSE(apptest::waitFor([] { return IThread::runningCount() > 0; }, 300));
+    EXPECT_FALSE(guitest::waitUntil([] { return IThread::runningCount() > 0; }, 300));
     EXPECT_EQ(boxes_->count(), 0u);
     EXPECT_FALSE(results().isVisible());
     EXPECT_FALSE(std::filesystem::exists(folder() / "QRESULTS.TXT"));

@@ -57,7 +57,7 @@ TEST_P(ClipboardFailureTest, ShowsItsMessageAndKeepsTheText)
     ASSERT_TRUE(boxes_->waitForCount(1));
     expectErrorBox(boxes_->boxes()[0], *GetParam().message);
     EXPECT_EQ(editText(), "SELECT 1");
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 const ClipboardFailure clipboardFailures[] = {
@@ -119,17 +119,17 @@ TEST_F(EditorCommandsTest, SaveWritesCrLfLinesAndOpenLoadsTheSavedText)
     // Save without a file name acts as Save as, whose dialog starts with an empty name.
     auto proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_W, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::exists(file); }));
     EXPECT_TRUE(proposed->saving);
     EXPECT_EQ(proposed->proposed, "");
-    EXPECT_EQ(apptest::readFile(file), "SELECT 'Jürgen' AS NAME\r\nFROM EMPLOYEE\r\n");
+    EXPECT_EQ(testsupport::readFile(file), "SELECT 'Jürgen' AS NAME\r\nFROM EMPLOYEE\r\n");
     EXPECT_EQ(query().fileName().str(), file.string());
 
     // With a file name, Save writes at once.
     apptest::typeText("WHERE 1 = 1");
     apptest::pressKey(Qt::Key_W, Qt::ControlModifier);
     const std::string saved = "SELECT 'Jürgen' AS NAME\r\nFROM EMPLOYEE\r\nWHERE 1 = 1";
-    EXPECT_TRUE(apptest::waitFor([&] { return apptest::readFile(file) == saved; }));
+    EXPECT_TRUE(guitest::waitUntil([&] { return testsupport::readFile(file) == saved; }));
 
     apptest::chooseMenuItem(query().menuBar(), MI_FILENEW);
     EXPECT_EQ(editText(), "");
@@ -138,14 +138,14 @@ TEST_F(EditorCommandsTest, SaveWritesCrLfLinesAndOpenLoadsTheSavedText)
     // Open after New starts on every file ("*.*").
     proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([this] { return !editText().empty(); }));
+    ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }));
     waitForOpen();
     EXPECT_FALSE(proposed->saving);
     EXPECT_EQ(proposed->proposed, "*");
     EXPECT_EQ(editText(), "SELECT 'Jürgen' AS NAME\nFROM EMPLOYEE\nWHERE 1 = 1");
     EXPECT_EQ(query().fileName().str(), file.string());
     EXPECT_EQ(queryEdit().top(), 0u);
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     EXPECT_EQ(boxes_->count(), 0u);
 }
 
@@ -155,17 +155,17 @@ TEST_F(EditorCommandsTest, OpenProposesTheCurrentFileNameAndCancelChangesNothing
     apptest::typeText("SELECT 2");
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_A, Qt::ControlModifier); // Save as
-    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::exists(file); }));
 
     auto seen = apptest::cancelFileDialog();
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return seen->shown; }));
     waitForOpen();
     EXPECT_EQ(seen->proposed, "kept.sql");
 
     seen = apptest::cancelFileDialog();
     apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return seen->shown; }));
     EXPECT_EQ(seen->proposed, "kept.sql");
 
     EXPECT_EQ(editText(), "SELECT 2");
@@ -176,10 +176,10 @@ TEST_F(EditorCommandsTest, OpenProposesTheCurrentFileNameAndCancelChangesNothing
 TEST_F(EditorCommandsTest, SaveOfAnEmptyTextWritesAnEmptyFile)
 {
     const std::filesystem::path file = folder() / "empty.sql";
-    apptest::writeFile(file, "old content");
+    testsupport::writeFile(file, "old content");
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::file_size(file) == 0; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::file_size(file) == 0; }));
     EXPECT_EQ(boxes_->count(), 0u);
 }
 
@@ -224,7 +224,7 @@ TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
     // The name was taken and the text removed before the file was read.
     EXPECT_EQ(query().fileName().str(), file.string());
     EXPECT_EQ(editText(), "");
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 const UnreadableFile unreadableFiles[] = {{"Folder", true}, {"MissingFile", false}};
@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(unreadableF
 TEST_F(EditorCommandsTest, OpenKeepsEveryCharacterOfAFileNotWrittenBySave)
 {
     const std::filesystem::path file = folder() / "foreign.sql";
-    apptest::writeFile(file, "SELECT 5\nFROM T\r\nx"); // LF and CR LF mixed, no final line end
+    testsupport::writeFile(file, "SELECT 5\nFROM T\r\nx"); // LF and CR LF mixed, no final line end
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([this] { return !editText().empty(); }));
+    ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }));
     waitForOpen();
     EXPECT_EQ(editText(), "SELECT 5\nFROM T\nx");
 }
@@ -249,14 +249,14 @@ TEST_F(EditorCommandsTest, NewEmptiesTextAndFileName)
     apptest::typeText("SELECT 6");
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::exists(file); }));
 
     apptest::chooseMenuItem(query().menuBar(), MI_FILENEW);
     EXPECT_EQ(editText(), "");
     EXPECT_EQ(query().fileName().str(), "");
     auto seen = apptest::cancelFileDialog();
     apptest::pressKey(Qt::Key_W, Qt::ControlModifier); // Save without a name: Save as
-    ASSERT_TRUE(apptest::waitFor([&] { return seen->shown; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return seen->shown; }));
     EXPECT_TRUE(seen->saving);
     EXPECT_EQ(seen->proposed, "");
     EXPECT_EQ(boxes_->count(), 0u);
@@ -295,7 +295,7 @@ TEST_F(EditorCommandsTest, FontDialogChangesOnlyThisEditControlsFont)
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
     apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return !title.isEmpty(); }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return !title.isEmpty(); }));
     EXPECT_EQ(title, "Please select a Font for the current Window");
     EXPECT_TRUE(bitmapOnly);
     EXPECT_TRUE(IFont(&queryEdit()) == systemMonospacedFont);
@@ -314,10 +314,10 @@ TEST_F(EditorCommandsTest, FontDialogChangesOnlyThisEditControlsFont)
             dialog->accept();
         });
     apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(apptest::waitFor([&] { return IFont(&queryEdit()).pointSize() == 17; }));
+    ASSERT_TRUE(guitest::waitUntil([&] { return IFont(&queryEdit()).pointSize() == 17; }));
     EXPECT_TRUE(IFont(&resultsEdit()) == systemMonospacedFont);
     EXPECT_EQ(systemMonospacedFont.pointSize(), 10u);
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 } // namespace

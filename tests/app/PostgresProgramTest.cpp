@@ -106,7 +106,7 @@ TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
-    const std::string file = apptest::readFile(folder.path() / "QRESULTS.TXT");
+    const std::string file = testsupport::readFile(folder.path() / "QRESULTS.TXT");
     EXPECT_NE(
         file.find("Exception Type : IAccessError, Error ID = 1 Can't Execute Statement Handle  SQLState :  "
                   "57014  ERROR: canceling statement due to user request"),

@@ -65,11 +65,11 @@ TEST_F(PostgresTest, InsertsAndAQueryShowTheirResults)
     EXPECT_EQ(resultsText(), "SQL Statement completed successfully\n3 rows were affected.\n\n");
     runWithKeys(sql("SELECT ID, NAME FROM $T ORDER BY ID;\n"));
     const std::string text = resultsText();
-    EXPECT_EQ(text, apptest::withoutCarriageReturns(apptest::readFile(folder() / "QRESULTS.TXT")));
+    EXPECT_EQ(text, apptest::withoutCarriageReturns(testsupport::readFile(folder() / "QRESULTS.TXT")));
     EXPECT_NE(text.find("ALPHA"), std::string::npos);
     EXPECT_NE(text.find("\n\n3 rows returned\n\n"), std::string::npos) << text;
     EXPECT_TRUE(results().isVisible());
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(resultsEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(resultsEdit()); }));
     EXPECT_EQ(boxes_->count(), 0u);
 }
 

@@ -73,8 +73,8 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::filesy
     }
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.out = readFile(outFile);
-    result.err = readFile(errFile);
+    result.out = testsupport::readFile(outFile);
+    result.err = testsupport::readFile(errFile);
     return result;
 }
 

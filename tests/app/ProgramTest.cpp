@@ -76,7 +76,7 @@ TEST_F(ProgramTest, ConnectRunAndF3InTheResultsWindowEndsWithZero)
     EXPECT_EQ(seen[0], "BOX|Query Window connected to Database : SAMPLE|Successfully connected to Database : "
                        "SAMPLE|frames=1");
     // The results file lies in the tool's current directory.
-    const std::string file = apptest::readFile(folder_->path() / "QRESULTS.TXT");
+    const std::string file = testsupport::readFile(folder_->path() / "QRESULTS.TXT");
     EXPECT_NE(file.find("\r\n\r\n4 rows returned\r\n\r\n"), std::string::npos) << file;
 }
 
@@ -145,7 +145,7 @@ TEST_P(ShutdownDuringStatementTest, ClosingTheToolCancelsTheStatementAndCommitsN
     EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
     // The worker wrote the driver's error as the report of a failed execution or fetch,
     // after whatever the writer had written: no rows, no success.
-    const std::string file = apptest::readFile(folder_->path() / "QRESULTS.TXT");
+    const std::string file = testsupport::readFile(folder_->path() / "QRESULTS.TXT");
     EXPECT_NE(file.find("Exception Type : IAccessError"), std::string::npos) << file;
     EXPECT_NE(file.find("interrupted"), std::string::npos) << file; // the SQLite driver's text
     EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;

@@ -22,7 +22,7 @@ void QueryWindowFixture::SetUp()
     database_ = std::make_unique<CLIDatabase>(nullptr, nullptr, nullptr);
     query_ = std::make_unique<QueryWindow>(WND_QUERY, WND_QUERY_MLE, database_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(apptest::widgetOf(query())));
-    ASSERT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    ASSERT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
 }
 
 void QueryWindowFixture::TearDown()
@@ -78,7 +78,7 @@ void QueryWindowFixture::runWithKeys(const QString& text)
 {
     query().setFocus();
     // The window system activates the window a little later.
-    apptest::waitFor([this] { return hasFocus(queryEdit()); });
+    guitest::waitUntil([this] { return hasFocus(queryEdit()); });
     apptest::pressKey(Qt::Key_Slash, Qt::ControlModifier); // Select All
     apptest::pressKey(Qt::Key_Delete);
     apptest::typeText(text);
@@ -87,11 +87,11 @@ void QueryWindowFixture::runWithKeys(const QString& text)
     resultsEdit().setText(pending);
     const std::size_t before = boxes_->count();
     apptest::pressKey(Qt::Key_F10);
-    apptest::waitFor([&] { return resultsText() != pending || boxes_->count() > before; });
+    guitest::waitUntil([&] { return resultsText() != pending || boxes_->count() > before; });
     waitForWorkers();
 }
 
 bool QueryWindowFixture::waitForWorkers(int timeoutMs)
 {
-    return apptest::waitFor([] { return IThread::runningCount() == 0; }, timeoutMs);
+    return guitest::waitUntil([] { return IThread::runningCount() == 0; }, timeoutMs);
 }

@@ -30,7 +30,7 @@ protected:
     std::filesystem::path resultsFile() const { return folder() / "QRESULTS.TXT"; }
     std::string resultsFileText() const
     {
-        return apptest::withoutCarriageReturns(apptest::readFile(resultsFile()));
+        return apptest::withoutCarriageReturns(testsupport::readFile(resultsFile()));
     }
 
     // The results window shows the whole results file, from its first line, and has the focus.
@@ -41,7 +41,7 @@ protected:
         EXPECT_EQ(resultsEdit().top(), 0u);
         EXPECT_TRUE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
         EXPECT_FALSE(query().pleaseWait().isVisible());
-        EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(resultsEdit()); }));
+        EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(resultsEdit()); }));
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
     EXPECT_EQ(text.substr(text.size() - std::string("\n\n2 rows returned\n\n").size()),
               "\n\n2 rows returned\n\n");
     // Every line of the file ends in CR LF.
-    const std::string raw = apptest::readFile(resultsFile());
+    const std::string raw = testsupport::readFile(resultsFile());
     EXPECT_EQ(apptest::withoutCarriageReturns(raw).size() + std::count(raw.begin(), raw.end(), '\n'),
               raw.size());
     EXPECT_EQ(query().pleaseWait().text().str(), "Running Query");
@@ -181,10 +181,10 @@ TEST_F(RunQueryTest, OverlappingRunsEachLoadAWholeResultsFile)
     ASSERT_NE(single.find("\n\n20000 rows returned\n\n"), std::string::npos);
 
     query().setFocus();
-    ASSERT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    ASSERT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     for (int i = 0; i < 3; ++i)
         apptest::pressKey(Qt::Key_F10);
-    ASSERT_TRUE(apptest::waitFor([] { return IThread::runningCount() > 0; }));
+    ASSERT_TRUE(guitest::waitUntil([] { return IThread::runningCount() > 0; }));
     ASSERT_TRUE(waitForWorkers(60000));
     EXPECT_EQ(resultsText(), single);
     EXPECT_EQ(resultsFileText(), single);
@@ -201,9 +201,9 @@ TEST_F(RunQueryTest, SwitchCommandMovesTheFocusBetweenTheWindows)
     runWithKeys("SELECT 1 AS ONE");
     expectResultsShown();
     apptest::chooseMenuItem(results().menuBar(), MI_SWITCHWINDOW); // "~Query"
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(queryEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
     apptest::chooseMenuItem(query().menuBar(), MI_SWITCHWINDOW); // "~Results"
-    EXPECT_TRUE(apptest::waitFor([this] { return hasFocus(resultsEdit()); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(resultsEdit()); }));
 }
 
 TEST_F(RunQueryTest, F3InTheResultsWindowClosesBothWindows)
@@ -211,7 +211,7 @@ TEST_F(RunQueryTest, F3InTheResultsWindowClosesBothWindows)
     runWithKeys("SELECT 1 AS ONE");
     expectResultsShown();
     apptest::pressKey(Qt::Key_F3);
-    EXPECT_TRUE(apptest::waitFor([this] { return !results().isValid() && !query().isValid(); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return !results().isValid() && !query().isValid(); }));
 }
 
 TEST_F(RunQueryTest, ResultsWindowSavesItsText)
@@ -221,8 +221,8 @@ TEST_F(RunQueryTest, ResultsWindowSavesItsText)
     const std::filesystem::path file = folder() / "saved-results.txt";
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_W, Qt::ControlModifier); // Save: no name yet, so Save as
-    ASSERT_TRUE(apptest::waitFor([&] { return std::filesystem::exists(file); }));
-    EXPECT_EQ(apptest::readFile(file), apptest::readFile(resultsFile()));
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::exists(file); }));
+    EXPECT_EQ(testsupport::readFile(file), testsupport::readFile(resultsFile()));
 }
 
 } // namespace

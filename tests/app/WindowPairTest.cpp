@@ -49,19 +49,19 @@ TEST_F(WindowPairTest, BothEditControlsStartInSystemMonospacedWithoutWordWrap)
 TEST_F(WindowPairTest, F3InTheQueryWindowClosesBothWindows)
 {
     apptest::pressKey(Qt::Key_F3);
-    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return !query().isValid() && !results().isValid(); }));
 }
 
 TEST_F(WindowPairTest, ExitMenuItemClosesBothWindows)
 {
     apptest::chooseMenuItem(query().menuBar(), SC_CLOSE);
-    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return !query().isValid() && !results().isValid(); }));
 }
 
 TEST_F(WindowPairTest, ClosingTheHiddenResultsWindowClosesTheQueryWindow)
 {
     results().close();
-    EXPECT_TRUE(apptest::waitFor([this] { return !query().isValid() && !results().isValid(); }));
+    EXPECT_TRUE(guitest::waitUntil([this] { return !query().isValid() && !results().isValid(); }));
 }
 
 TEST_F(WindowPairTest, HelpAboutDoesNothing)

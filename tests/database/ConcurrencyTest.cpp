@@ -73,15 +73,15 @@ TEST_F(Concurrency, ACancelReachesOnlyAStatementInTheDriverAndEndsItWithTheDrive
     }
     run.join();
     EXPECT_GE(cli_double::calls(Call::SQLCancel), 1);
-    const std::string file = dbtest::readFile(results);
+    const std::string file = testsupport::readFile(results);
     EXPECT_NE(file.find("Exception Type : IAccessError, Error ID = 9"), std::string::npos) << file;
     EXPECT_NE(file.find("[SQLite]interrupted (9)"), std::string::npos) << file;
     EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
 
     // The connection goes on working, and the statement handle was dropped.
     database->runQueryToFile("SELECT COUNT(*) AS C FROM T", results.string().c_str());
-    EXPECT_NE(dbtest::readFile(results).find("1 rows returned"), std::string::npos)
-        << dbtest::readFile(results);
+    EXPECT_NE(testsupport::readFile(results).find("1 rows returned"), std::string::npos)
+        << testsupport::readFile(results);
     EXPECT_EQ(cli_double::calls(Call::SQLAllocStmt), cli_double::calls(Call::SQLFreeStmt));
 }
 

@@ -14,14 +14,10 @@
 #include <string>
 
 #include "CLIDatabase.hpp"
+#include "FileContents.hpp"
 #include "OdbcTestFiles.hpp"
 
 namespace dbtest {
-
-inline std::string readFile(const std::filesystem::path& file)
-{
-    return OdbcTestFiles::read(file);
-}
 
 // The text with every line feed written as CR LF, as the results file holds it.
 inline std::string crlf(const std::string& text)
@@ -146,7 +142,7 @@ protected:
     std::string run(const std::string& sql)
     {
         database->runQueryToFile(sql.c_str(), results.c_str());
-        return readFile(results);
+        return testsupport::readFile(results);
     }
 
     std::filesystem::path dbFile;

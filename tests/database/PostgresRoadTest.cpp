@@ -22,7 +22,7 @@ protected:
     {
         const char* dir = std::getenv("TALMORAN_PGTEST_DIR");
         ASSERT_NE(nullptr, dir) << "the fixture names the server's folder";
-        files.writeUser(OdbcTestFiles::read(std::filesystem::path(dir) / "odbc.ini"));
+        files.writeUser(testsupport::readFile(std::filesystem::path(dir) / "odbc.ini"));
         results = files.folder() / "QRESULTS.TXT";
 
         SortedIStrings lines;
@@ -48,7 +48,7 @@ protected:
     std::string run(const std::string& sql)
     {
         database.runQueryToFile(sql.c_str(), results.c_str());
-        return dbtest::readFile(results);
+        return testsupport::readFile(results);
     }
 
     OdbcTestFiles& files = OdbcTestFiles::instance();

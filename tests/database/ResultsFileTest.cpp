@@ -185,7 +185,7 @@ TEST_F(ResultsFile, ALinkToAFileGetsTheResults)
     const std::string expected = crlf(Table({{"NAME", 14}}).row({"BETA"}).end(1));
     EXPECT_EQ(expected, run("SELECT NAME FROM T WHERE ID = 2"));
     EXPECT_TRUE(std::filesystem::is_symlink(results));
-    EXPECT_EQ(expected, dbtest::readFile(target));
+    EXPECT_EQ(expected, testsupport::readFile(target));
     std::filesystem::remove(results);
     std::filesystem::remove(target);
 }

@@ -16,7 +16,7 @@ protected:
     {
         const char* dir = std::getenv("TALMORAN_SAMPLE_DIR");
         ASSERT_NE(nullptr, dir) << "the test set-up names the sample folder";
-        OdbcTestFiles::instance().writeUser(OdbcTestFiles::read(std::filesystem::path(dir) / "odbc.ini"));
+        OdbcTestFiles::instance().writeUser(testsupport::readFile(std::filesystem::path(dir) / "odbc.ini"));
     }
     void TearDown() override { OdbcTestFiles::instance().removeBoth(); }
 };
@@ -48,7 +48,7 @@ TEST_F(Sample, IsListedConnectedByAliasAndQueried)
                 .row({"140", "Wagner", "Sales", "2023-06-01", "10:00:00"})
                 .row({"150", "Steiner", "-", "-", "-"})
                 .end(3)),
-        dbtest::readFile(results));
+        testsupport::readFile(results));
 }
 
 // Bytes that are not UTF-8 (Latin-1 data) in a VARCHAR(6) column of the sample count one
@@ -63,7 +63,7 @@ TEST_F(Sample, BytesThatAreNotUtf8KeepTheColumnsInLine)
     database.runQueryToFile("CREATE TEMP TABLE LATIN (V VARCHAR(6), K VARCHAR(2))", results.c_str());
     database.runQueryToFile("INSERT INTO LATIN VALUES (cast(x'41A0A0A042' as text), 'k')", results.c_str());
     database.runQueryToFile("SELECT V, K FROM LATIN", results.c_str());
-    const std::string file = dbtest::readFile(results);
+    const std::string file = testsupport::readFile(results);
     dbtest::Table expected({{"V", 10}, {"K", 6}});
     expected.text += "A\xA0\xA0\xA0\x42     k     \n"; // 5 characters and 5 blanks
     EXPECT_EQ(dbtest::crlf(expected.end(1)), file);

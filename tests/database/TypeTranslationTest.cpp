@@ -1,24 +1,62 @@
 // The column type codes: the name table, the SQL data type conversions both ways, and
-// the letters Y and N.
+// the letters Y and N. The expected numbers and names are written out here as the
+// published SQL CLI numbers and the tool's type names, not taken from the product's
+// constants, so that a wrong constant or a wrong table entry shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CLIColTranslator.hpp"
 #include "CallLevelInterface.hpp"
 
 namespace {
 
+// The type-name table: code and name, in the order the entries are added. Code 8, the
+// code of time columns, has the name "TIME" in this tool so that such a column can be
+// described like any other.
+struct TypeNameRow {
+    std::uint8_t code;
+    const char* name;
+};
+constexpr TypeNameRow typeNames[] = {
+    {0, ""},       {1, "CHARACTER"}, {2, "VARCHAR"}, {3, "SMALLINT"},  {4, "INTEGER"}, {5, "DECIMAL"},
+    {6, "DOUBLE"}, {7, "DATE"},      {8, "TIME"},    {9, "TIMESTAMP"}, {10, "BLOB"},   {11, "CLOB"},
+};
+
+// SQL data type number to column type code and type name.
 struct SqlTypeCase {
     const char* name;
     std::int32_t sqlType;
     std::uint8_t code;
     const char* typeName;
+    friend void PrintTo(const SqlTypeCase& row, std::ostream* out) { *out << row.name; }
 };
-std::ostream& operator<<(std::ostream& out, const SqlTypeCase& c)
-{
-    return out << c.name;
-}
+constexpr SqlTypeCase sqlTypes[] = {
+    {"Char", 1, 1, "CHARACTER"},
+    {"Varchar", 12, 2, "VARCHAR"},
+    {"Smallint", 5, 3, "SMALLINT"},
+    {"Integer", 4, 4, "INTEGER"},
+    {"Decimal", 3, 5, "DECIMAL"},
+    {"Numeric", 2, 6, "DOUBLE"},
+    {"Float", 6, 6, "DOUBLE"},
+    {"Real", 7, 6, "DOUBLE"},
+    {"Double", 8, 6, "DOUBLE"},
+    {"Date", 9, 7, "DATE"},
+    {"Time", 10, 8, "TIME"},
+    {"Timestamp", 11, 9, "TIMESTAMP"},
+    {"Blob", -98, 10, "BLOB"},
+    {"Clob", -99, 11, "CLOB"},
+    // Types the tool does not name: a long character type, the newer date and time
+    // numbers, and a large-object number without its sign.
+    {"LongVarchar", -1, 0, ""},
+    {"NewStyleDate", 91, 0, ""},
+    {"NewStyleTimestamp", 93, 0, ""},
+    {"PositiveBlobNumber", 98, 0, ""},
+    {"Unknown", 0, 0, ""},
+};
 
 class SqlTypeToCode : public ::testing::TestWithParam<SqlTypeCase> {};
 
@@ -30,54 +68,52 @@ TEST_P(SqlTypeToCode, GivesTheCodeAndItsName)
     EXPECT_STREQ(GetParam().typeName, translator.toString(code));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SqlTypeToCode,
-                         ::testing::Values(SqlTypeCase{"Char", cli::SQL_CHAR, 1, "CHARACTER"},
-                                           SqlTypeCase{"Varchar", cli::SQL_VARCHAR, 2, "VARCHAR"},
-                                           SqlTypeCase{"Smallint", cli::SQL_SMALLINT, 3, "SMALLINT"},
-                                           SqlTypeCase{"Integer", cli::SQL_INTEGER, 4, "INTEGER"},
-                                           SqlTypeCase{"Decimal", cli::SQL_DECIMAL, 5, "DECIMAL"},
-                                           SqlTypeCase{"Numeric", cli::SQL_NUMERIC, 6, "DOUBLE"},
-                                           SqlTypeCase{"Float", cli::SQL_FLOAT, 6, "DOUBLE"},
-                                           SqlTypeCase{"Real", cli::SQL_REAL, 6, "DOUBLE"},
-                                           SqlTypeCase{"Double", cli::SQL_DOUBLE, 6, "DOUBLE"},
-                                           SqlTypeCase{"Date", cli::SQL_DATE, 7, "DATE"},
-                                           SqlTypeCase{"Time", cli::SQL_TIME, 8, "TIME"},
-                                           SqlTypeCase{"Timestamp", cli::SQL_TIMESTAMP, 9, "TIMESTAMP"},
-                                           SqlTypeCase{"Blob", cli::SQL_BLOB, 10, "BLOB"},
-                                           SqlTypeCase{"Clob", cli::SQL_CLOB, 11, "CLOB"},
-                                           SqlTypeCase{"LongVarchar", cli::SQL_LONGVARCHAR, 0, ""},
-                                           SqlTypeCase{"PositiveBlobNumber", 98, 0, ""},
-                                           SqlTypeCase{"NewStyleDate", 91, 0, ""}),
+INSTANTIATE_TEST_SUITE_P(Types, SqlTypeToCode, ::testing::ValuesIn(sqlTypes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypeTranslation, TheCliConstantsAreThePublishedNumbers)
+{
+    EXPECT_EQ(1, cli::SQL_CHAR);
+    EXPECT_EQ(2, cli::SQL_NUMERIC);
+    EXPECT_EQ(3, cli::SQL_DECIMAL);
+    EXPECT_EQ(4, cli::SQL_INTEGER);
+    EXPECT_EQ(5, cli::SQL_SMALLINT);
+    EXPECT_EQ(6, cli::SQL_FLOAT);
+    EXPECT_EQ(7, cli::SQL_REAL);
+    EXPECT_EQ(8, cli::SQL_DOUBLE);
+    EXPECT_EQ(9, cli::SQL_DATE);
+    EXPECT_EQ(10, cli::SQL_TIME);
+    EXPECT_EQ(11, cli::SQL_TIMESTAMP);
+    EXPECT_EQ(12, cli::SQL_VARCHAR);
+    EXPECT_EQ(-98, cli::SQL_BLOB);
+    EXPECT_EQ(-99, cli::SQL_CLOB);
+    EXPECT_EQ(-1, cli::SQL_LONGVARCHAR);
+}
 
 TEST(TypeTranslation, CodesGoBackToOneSqlTypeEach)
 {
     CLIColTranslator translator;
-    const std::int32_t expected[] = {0,
-                                     cli::SQL_CHAR,
-                                     cli::SQL_VARCHAR,
-                                     cli::SQL_SMALLINT,
-                                     cli::SQL_INTEGER,
-                                     cli::SQL_DECIMAL,
-                                     cli::SQL_DOUBLE,
-                                     cli::SQL_DATE,
-                                     cli::SQL_TIME,
-                                     cli::SQL_TIMESTAMP,
-                                     cli::SQL_BLOB,
-                                     cli::SQL_CLOB,
-                                     0};
+    // Code 0 and codes past 11 have no SQL type; code 6 goes back to SQL_DOUBLE.
+    const std::int32_t expected[] = {0, 1, 12, 5, 4, 3, 8, 9, 10, 11, -98, -99, 0};
     for (std::uint8_t code = 0; code <= 12; ++code)
         EXPECT_EQ(expected[code], translator.toSqlType(code)) << int(code);
     EXPECT_EQ(0, translator.toSqlType(255));
-    EXPECT_EQ(cli::SQL_DOUBLE, translator.toSqlType(translator.toColumnType(cli::SQL_NUMERIC)));
+    // SQL_NUMERIC there and back becomes SQL_DOUBLE.
+    EXPECT_EQ(8, translator.toSqlType(translator.toColumnType(2)));
+}
+
+TEST(TypeTranslation, EveryNameOfTheTableGivesItsCodeAndBack)
+{
+    ColumnInfoTranslator translator;
+    for (const TypeNameRow& row : typeNames) {
+        EXPECT_EQ(row.code, translator.fromString(row.name)) << row.name;
+        EXPECT_STREQ(row.name, translator.toString(row.code)) << int(row.code);
+    }
 }
 
 TEST(TypeTranslation, NamesToCodesAreExact)
 {
     const ColumnInfoTranslator translator;
-    EXPECT_EQ(1, translator.fromString("CHARACTER"));
-    EXPECT_EQ(8, translator.fromString("TIME"));
-    EXPECT_EQ(11, translator.fromString("CLOB"));
     EXPECT_EQ(0, translator.fromString("character"));
     EXPECT_EQ(0, translator.fromString(""));
     EXPECT_EQ(0, translator.fromString("NUMBER"));
@@ -86,9 +122,8 @@ TEST(TypeTranslation, NamesToCodesAreExact)
 TEST(TypeTranslation, ACodeWithoutANameRaisesKeyNotFound)
 {
     ColumnInfoTranslator translator;
-    EXPECT_STREQ("", translator.toString(0));
-    EXPECT_STREQ("DOUBLE", translator.toString(6));
     EXPECT_THROW(translator.toString(12), INotContainsKeyException);
+    EXPECT_THROW(translator.toString(255), INotContainsKeyException);
 }
 
 TEST(TypeTranslation, YesAndNo)
@@ -106,21 +141,19 @@ public:
     using ColumnInfoTranslator::table;
 };
 
-TEST(TypeTranslation, TheTableWalksInCodeOrder)
+TEST(TypeTranslation, TheTableHoldsTheTypeNamesInCodeOrder)
 {
     WalkedTranslator translator;
     std::unique_ptr<ICursor> cursor(translator.table().newCursor());
-    std::vector<std::string> names;
-    short last = -1;
+    std::vector<std::pair<short, std::string>> entries;
     for (cursor->setToFirst(); cursor->isValid(); cursor->setToNext()) {
         const KeyedString& entry = translator.table().elementAt(*cursor);
-        EXPECT_LT(last, entry.key());
-        last = entry.key();
-        names.push_back(entry.str());
+        entries.emplace_back(entry.key(), entry.str());
     }
-    ASSERT_EQ(12u, names.size());
-    EXPECT_EQ("", names.front());
-    EXPECT_EQ("CLOB", names.back());
+    std::vector<std::pair<short, std::string>> expected;
+    for (const TypeNameRow& row : typeNames)
+        expected.emplace_back(row.code, row.name);
+    EXPECT_EQ(expected, entries);
     EXPECT_STREQ("ColumnInfoTranslator", ColumnInfoTranslator().className());
     EXPECT_STREQ("CLIColTranslator", CLIColTranslator().className());
 }

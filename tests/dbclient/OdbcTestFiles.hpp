@@ -9,16 +9,15 @@
 // other settings throws, and a whole test binary run in one process reads what each test
 // wrote. Also makes SQLite databases with the sqlite3 shell. Used by the test's main thread.
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "FileContents.hpp"
+#include "TemporaryFolder.hpp"
 
 class OdbcTestFiles {
 public:
@@ -28,10 +27,10 @@ public:
         return files;
     }
 
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path userFile() const { return folder_ / "user.ini"; }
-    std::filesystem::path systemFile() const { return folder_ / "sys" / "odbc.ini"; }
-    std::filesystem::path driversFile() const { return folder_ / "sys" / "odbcinst.ini"; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path userFile() const { return folder() / "user.ini"; }
+    std::filesystem::path systemFile() const { return folder() / "sys" / "odbc.ini"; }
+    std::filesystem::path driversFile() const { return folder() / "sys" / "odbcinst.ini"; }
 
     void writeUser(const std::string& content) { writeDataSources(userFile(), content); }
     void writeSystem(const std::string& content) { writeDataSources(systemFile(), content); }
@@ -43,25 +42,15 @@ public:
         removeSystem();
     }
     void removeDrivers() { std::filesystem::remove(driversFile()); }
-    void restoreDrivers() { write(driversFile(), drivers()); }
-
-    // The contents of a data source file made elsewhere (the PostgreSQL fixture, the sample).
-    static std::string read(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot read " + file.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void restoreDrivers() { testsupport::writeFile(driversFile(), drivers()); }
 
     // A new SQLite database file in the folder, built by the sqlite3 shell from sql.
     std::filesystem::path makeSqlite(const std::string& name, const std::string& sql)
     {
-        const std::filesystem::path db = folder_ / (name + ".db");
-        const std::filesystem::path script = folder_ / (name + ".sql");
+        const std::filesystem::path db = folder() / (name + ".db");
+        const std::filesystem::path script = folder() / (name + ".sql");
         std::filesystem::remove(db);
-        write(script, sql);
+        testsupport::writeFile(script, sql);
         const std::string command = "sqlite3 '" + db.string() + "' < '" + script.string() + "'";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("sqlite3 failed on " + script.string());
@@ -83,20 +72,12 @@ public:
     OdbcTestFiles& operator=(const OdbcTestFiles&) = delete;
 
 private:
-    OdbcTestFiles()
+    OdbcTestFiles() : folder_("talmoran-odbc")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "talmoran-odbc-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "sys");
+        std::filesystem::create_directories(folder() / "sys");
         restoreDrivers();
         ::setenv("ODBCINI", userFile().c_str(), 1);
-        ::setenv("ODBCSYSINI", (folder_ / "sys").c_str(), 1);
-    }
-    ~OdbcTestFiles()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        ::setenv("ODBCSYSINI", (folder() / "sys").c_str(), 1);
     }
 
     // The drivers the tests use, under the names the system's odbcinst.ini gives them.
@@ -135,16 +116,9 @@ private:
                                        "before in this process, which the driver manager may still "
                                        "hold: give it a name of its own");
         }
-        write(file, content);
+        testsupport::writeFile(file, content);
     }
 
-    static void write(const std::filesystem::path& file, const std::string& content)
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out) throw std::runtime_error("cannot write " + file.string());
-    }
-
-    std::filesystem::path folder_;
+    testsupport::TemporaryFolder folder_;
     std::map<std::string, std::string> settings_; // of every data source written, by name
 };

@@ -16,7 +16,9 @@
 
 #include "ExceptionText.hpp"
 #include "FStreamCheck.hpp"
+#include "FileContents.hpp"
 #include "FullFileSystem.hpp"
+#include "TemporaryFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -26,28 +28,15 @@ constexpr int outputTruncate = FStreamCheck::output | FStreamCheck::truncate;
 // Each test works in a directory of its own.
 class FStreamCheckTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "fstreamcheck-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
     std::string path(const char* name) const { return (directory_ / name).string(); }
 
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string contents(const std::string& file) { return testsupport::readFile(file); }
     static void put(const std::string& file, const std::string& bytes)
     {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
+        testsupport::writeFile(file, bytes);
     }
 
-    fs::path directory_;
+    testsupport::TemporaryFolder directory_{"fstreamcheck"};
 };
 
 struct Thrown {

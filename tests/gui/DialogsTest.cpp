@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -156,9 +155,9 @@ TEST(MessageBoxTest, TextsFromTheStringTable)
 
 TEST(FileDialogTest, OpenDialogShowsEveryFileForStarDotStarAndReturnsTheChosenName)
 {
-    QTemporaryDir directory;
+    testsupport::TemporaryFolder directory{"talmoran-dialog"};
     QString current = QDir::currentPath();
-    QDir::setCurrent(directory.path());
+    QDir::setCurrent(QString::fromStdString(directory.path().string()));
     QFile file(QStringLiteral("query.sql"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -180,13 +179,13 @@ TEST(FileDialogTest, OpenDialogShowsEveryFileForStarDotStarAndReturnsTheChosenNa
     EXPECT_EQ(filters, QStringList{QStringLiteral("*")});
     EXPECT_TRUE(dialog.pressedOK());
     EXPECT_EQ(QString::fromUtf8(dialog.fileName().c_str()),
-              QDir(directory.path()).filePath(QStringLiteral("query.sql")));
+              guitest::fileIn(directory, QStringLiteral("query.sql")));
 }
 
 TEST(FileDialogTest, SaveAsDialogProposesTheNameAndCancelChoosesNothing)
 {
-    QTemporaryDir directory;
-    std::string proposed = QDir(directory.path()).filePath(QStringLiteral("out.txt")).toStdString();
+    testsupport::TemporaryFolder directory{"talmoran-dialog"};
+    std::string proposed = (directory / "out.txt").string();
     QString shownName;
     guitest::answerNextModal([&shownName](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);

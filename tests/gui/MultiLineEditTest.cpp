@@ -7,10 +7,10 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "FileContents.hpp"
 #include "GuiTestSupport.hpp"
 #include "IApplication.hpp"
 #include "IException.hpp"
@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         install();
-        ASSERT_TRUE(directory.isValid());
         frame = std::make_unique<IFrameWindow>(IResourceId(plainFrameId), IWindow::desktopWindow(), nullptr,
                                                IFrameWindow::noDialogResource, plainStyle);
         edit = std::make_unique<IMultiLineEdit>(1500, frame.get(), frame.get());
@@ -41,21 +40,17 @@ protected:
         frame.reset();
         guitest::processEvents();
     }
-    std::string path(const char* name) const { return QDir(directory.path()).filePath(name).toStdString(); }
+    std::string path(const char* name) const { return (directory / name).string(); }
     void writeFile(const char* name, const QByteArray& bytes) const
     {
-        QFile file(QString::fromStdString(path(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testsupport::writeFile(path(name), bytes.toStdString());
     }
     QByteArray readFile(const char* name) const
     {
-        QFile file(QString::fromStdString(path(name)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        return QByteArray::fromStdString(testsupport::readFile(path(name)));
     }
 
-    QTemporaryDir directory;
+    testsupport::TemporaryFolder directory{"talmoran-edit"};
     std::unique_ptr<IFrameWindow> frame;
     std::unique_ptr<IMultiLineEdit> edit;
 };

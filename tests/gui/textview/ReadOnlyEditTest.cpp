@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,6 @@ protected:
     void SetUp() override
     {
         testres::install();
-        ASSERT_TRUE(directory.isValid());
         frame = std::make_unique<IFrameWindow>(IResourceId(testres::plainFrameId), IWindow::desktopWindow(),
                                                nullptr, IFrameWindow::noDialogResource, testres::plainStyle);
         edit = std::make_unique<IMultiLineEdit>(1600, frame.get(), frame.get());
@@ -50,16 +48,8 @@ protected:
         frame.reset();
         guitest::processEvents();
     }
-    QString path(const char* name) const
-    {
-        return QDir(directory.path()).filePath(QString::fromLatin1(name));
-    }
-    void writeFile(const char* name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    QString path(const char* name) const { return guitest::fileIn(directory, QString::fromLatin1(name)); }
+    void writeFile(const char* name, const QByteArray& bytes) const { guitest::writeFile(path(name), bytes); }
     unsigned long import(const char* name)
     {
         edit->removeAll();
@@ -69,7 +59,7 @@ protected:
     }
     QWidget* widget() const { return qt::widgetOf(*edit); }
 
-    QTemporaryDir directory;
+    testsupport::TemporaryFolder directory{"talmoran-view"};
     std::unique_ptr<IFrameWindow> frame;
     std::unique_ptr<IMultiLineEdit> edit;
 };

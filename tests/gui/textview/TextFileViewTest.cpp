@@ -3,27 +3,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "GuiTestSupport.hpp"
 #include "TextFileView.hpp"
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
+using guitest::writeFile;
 
 // A shown view in a fixed-pitch font, with the helpers to aim at a row and column.
 class ViewTest : public testing::Test {
@@ -290,8 +286,8 @@ TEST_F(WrapTest, FontChangeRewrapsTheRows)
 
 class ViewFileTest : public ViewTest {
 protected:
-    QTemporaryDir dir;
-    QString results() const { return dir.filePath(QStringLiteral("QRESULTS.TXT")); }
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    QString results() const { return guitest::fileIn(dir, QStringLiteral("QRESULTS.TXT")); }
 };
 
 TEST_F(ViewFileTest, FileReplacedWhileShownChangesNothing)
@@ -337,15 +333,15 @@ TEST_F(ViewFileTest, EmptyFileShowsOneEmptyLine)
     EXPECT_EQ(view.topLine(), 0);
     view.setWordWrap(true);
     EXPECT_FALSE(view.grab().isNull());
-    ASSERT_TRUE(view.exportFile(dir.filePath(QStringLiteral("saved"))));
-    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("saved"))).size(), 0);
+    ASSERT_TRUE(view.exportFile(guitest::fileIn(dir, QStringLiteral("saved"))));
+    EXPECT_EQ(QFileInfo(guitest::fileIn(dir, QStringLiteral("saved"))).size(), 0);
 }
 
 TEST_F(ViewFileTest, MissingFileLeavesTheViewAsItWas)
 {
     view.setText("kept");
     QString error;
-    EXPECT_FALSE(view.importFile(dir.filePath(QStringLiteral("absent")), &error));
+    EXPECT_FALSE(view.importFile(guitest::fileIn(dir, QStringLiteral("absent")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(view.text(), QByteArray("kept"));
 }

@@ -1,35 +1,24 @@
 // The text store: how a file's bytes become the held text and its lines, and how the
 // held text goes back to a file.
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.hpp"
 #include "LineIndex.hpp"
 #include "TextStore.hpp"
 
 namespace {
 
+using guitest::readFile;
+using guitest::writeFile;
+
 QByteArray bytes(const std::string& s)
 {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void writeFile(const QString& name, const QByteArray& content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
-QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 std::vector<std::string> linesOf(const TextStore& store)
@@ -51,8 +40,8 @@ struct ImportCase {
 
 class TextImportTest : public testing::TestWithParam<ImportCase> {
 protected:
-    QTemporaryDir dir;
-    QString fileName() const { return dir.filePath(QStringLiteral("QRESULTS.TXT")); }
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    QString fileName() const { return guitest::fileIn(dir, QStringLiteral("QRESULTS.TXT")); }
 };
 
 TEST_P(TextImportTest, FileBecomesTextAndLines)
@@ -112,8 +101,8 @@ TEST(LineIndex, LongestLineIsTheFirstWithTheMostBytes)
 
 class StoreFileTest : public testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString name(const char* base) const { return dir.filePath(QString::fromLatin1(base)); }
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    QString name(const char* base) const { return guitest::fileIn(dir, QString::fromLatin1(base)); }
 };
 
 TEST(Utf8Check, LongAsciiRunsWithOneBadByteLate)
@@ -148,7 +137,7 @@ TEST_F(StoreFileTest, FolderIsNoFileToImport)
 {
     TextStore store;
     store.setText("kept");
-    EXPECT_FALSE(store.importFile(dir.path(), 0, nullptr));
+    EXPECT_FALSE(store.importFile(QString::fromStdString(dir.path().string()), 0, nullptr));
     EXPECT_EQ(store.text(), QByteArray("kept"));
 }
 

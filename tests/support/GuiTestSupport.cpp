@@ -6,11 +6,14 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "FileContents.hpp"
 
 namespace guitest {
 
@@ -29,6 +32,7 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds)
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(1);
     }
     return true;
@@ -64,15 +68,39 @@ void answerNextModal(const std::function<void(QWidget*)>& answer, int millisecon
     QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
-void pressButton(QWidget* dialog, const QString& text)
+bool pressButton(QWidget* dialog, const QString& text)
 {
-    const auto buttons = dialog->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        if (button->text().remove(QLatin1Char('&')) == text) {
-            button->click();
-            return;
-        }
+    if (!dialog) {
+        ADD_FAILURE() << "no dialog to press the button \"" << text.toStdString() << "\" in";
+        return false;
     }
+    QStringList present;
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        const QString label = button->text().remove(QLatin1Char('&'));
+        if (label == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+        present << QLatin1Char('"') + label + QLatin1Char('"');
+    }
+    ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in \"" << dialog->windowTitle().toStdString()
+                  << "\"; its buttons: " << present.join(QStringLiteral(", ")).toStdString();
+    return false;
+}
+
+QString fileIn(const testsupport::TemporaryFolder& folder, const QString& name)
+{
+    return QString::fromStdString((folder / name.toStdString()).string());
+}
+
+void writeFile(const QString& file, const QByteArray& content)
+{
+    testsupport::writeFile(file.toStdString(), content.toStdString());
+}
+
+QByteArray readFile(const QString& file)
+{
+    return QByteArray::fromStdString(testsupport::readFile(file.toStdString()));
 }
 
 } // namespace guitest
