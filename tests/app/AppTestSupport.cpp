@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -126,6 +127,13 @@ QFileDialog* visibleFileDialog()
     return nullptr;
 }
 
+QFontDialog* visibleFontDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFontDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
 QMessageBox* visibleMessageBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -169,11 +177,17 @@ void typeText(const QString& text)
     runPostedCommands();
 }
 
-void chooseMenuItem(const IMenu& menu, unsigned long itemId)
+void chooseMenuItem(const IMenu& menu, unsigned long itemId, int occurrence)
 {
     QList<QAction*> actions = qt::actionsOf(menu, itemId);
-    if (actions.isEmpty()) throw std::runtime_error("no menu item " + std::to_string(itemId));
-    actions.first()->trigger();
+    if (occurrence >= actions.size())
+        throw std::runtime_error("no menu item " + std::to_string(itemId) + " number " +
+                                 std::to_string(occurrence + 1));
+    QAction* action = actions[occurrence];
+    // A disabled item cannot be chosen: the command would silently not be sent.
+    if (!action->isEnabled())
+        throw std::runtime_error("menu item " + std::to_string(itemId) + " is disabled");
+    action->trigger();
     runPostedCommands();
 }
 
@@ -227,10 +241,15 @@ void MessageBoxAnswerer::clear()
     state_->boxes.clear();
 }
 
+namespace {
+const QString pendingAnswerName = QStringLiteral("apptest-pending-answer");
+} // namespace
+
 std::shared_ptr<bool> whenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
 {
     auto done = std::make_shared<bool>(false);
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(pendingAnswerName);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act, done] {
         QWidget* widget = find();
         if (!widget) return;
@@ -241,6 +260,12 @@ std::shared_ptr<bool> whenFound(std::function<QWidget*()> find, std::function<vo
     });
     timer->start(20);
     return done;
+}
+
+void cancelPendingAnswers()
+{
+    for (QTimer* timer : qApp->findChildren<QTimer*>(pendingAnswerName, Qt::FindDirectChildrenOnly))
+        delete timer;
 }
 
 QWidget* databaseListDialog()

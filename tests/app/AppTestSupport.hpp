@@ -26,6 +26,7 @@
 class IMenu;
 class IWindow;
 class QFileDialog;
+class QFontDialog;
 class QListWidget;
 
 namespace apptest {
@@ -70,13 +71,16 @@ QWidget* widgetOf(const IWindow& window);
 // A visible window (top-level, or a dialog drawn inside a frame) with that title.
 QWidget* visibleWindowTitled(const QString& title);
 QFileDialog* visibleFileDialog();
+QFontDialog* visibleFontDialog();
 QMessageBox* visibleMessageBox();
 
 // Real key presses and typing, sent to the widget that has the keyboard focus.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeText(const QString& text);
-// Chooses the menu item with that id, as a click on it does.
-void chooseMenuItem(const IMenu& menu, unsigned long itemId);
+// Chooses the menu item with that id, as a click on it does; occurrence counts the items
+// of that id from 0 (Exit stands in the File menu and on the menu bar). An item that is
+// missing or disabled throws.
+void chooseMenuItem(const IMenu& menu, unsigned long itemId, int occurrence = 0);
 
 // What a message box showed.
 struct BoxRecord {
@@ -107,6 +111,8 @@ private:
 // Runs act on the first widget that find returns, from a timer, so that it also runs
 // inside the local event loop of a modal dialog. The result turns true once act ran.
 std::shared_ptr<bool> whenFound(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
+// Drops the whenFound answers that found nothing, so that none answers a later test's dialog.
+void cancelPendingAnswers();
 
 // The database list dialog and its list, once shown.
 QWidget* databaseListDialog();

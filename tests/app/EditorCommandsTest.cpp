@@ -6,6 +6,7 @@
 
 #include "IClipboard.hpp"
 #include "IFont.hpp"
+#include "ParameterRows.hpp"
 #include "QueryWindowFixture.hpp"
 #include "ResourceIds.hpp"
 #include "SystemMonospacedFont.hpp"
@@ -34,17 +35,11 @@ protected:
     void waitForOpen() { ASSERT_TRUE(waitForWorkers()); }
 };
 
-struct ClipboardFailure {
-    const char* name;
+struct ClipboardFailure : testsupport::NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const QString* message;
 };
-void PrintTo(const ClipboardFailure& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class ClipboardFailureTest : public EditorCommandsTest,
                              public ::testing::WithParamInterface<ClipboardFailure> {};
 
@@ -67,7 +62,7 @@ const ClipboardFailure clipboardFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClipboardFailureTest, ::testing::ValuesIn(clipboardFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 TEST_F(EditorCommandsTest, ClipboardCommandsMoveTheSelectedText)
 {
@@ -200,15 +195,9 @@ TEST_F(EditorCommandsTest, SaveIntoAMissingFolderShowsCannotSave)
     EXPECT_EQ(editText(), "SELECT 3");
 }
 
-struct UnreadableFile {
-    const char* name;
+struct UnreadableFile : testsupport::NamedRow {
     bool directory; // a folder of that name, else no file at all
 };
-void PrintTo(const UnreadableFile& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class OpenFailureTest : public EditorCommandsTest, public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
@@ -229,8 +218,7 @@ TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
 
 const UnreadableFile unreadableFiles[] = {{"Folder", true}, {"MissingFile", false}};
 
-INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(unreadableFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(unreadableFiles), testsupport::rowName);
 
 TEST_F(EditorCommandsTest, OpenKeepsEveryCharacterOfAFileNotWrittenBySave)
 {
@@ -282,37 +270,27 @@ TEST_F(EditorCommandsTest, FontDialogChangesOnlyThisEditControlsFont)
 
     QString title;
     bool bitmapOnly = false;
-    apptest::whenFound(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<QFontDialog*>(w) && w->isVisible()) return w;
-            return static_cast<QWidget*>(nullptr);
-        },
-        [&](QWidget* widget) {
-            auto* dialog = static_cast<QFontDialog*>(widget);
-            title = dialog->windowTitle();
-            bitmapOnly = dialog->testOption(QFontDialog::MonospacedFonts);
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
+    apptest::whenFound([] { return static_cast<QWidget*>(apptest::visibleFontDialog()); },
+                       [&](QWidget* widget) {
+                           auto* dialog = static_cast<QFontDialog*>(widget);
+                           title = dialog->windowTitle();
+                           bitmapOnly = dialog->testOption(QFontDialog::MonospacedFonts);
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                       });
     apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(guitest::waitUntil([&] { return !title.isEmpty(); }));
     EXPECT_EQ(title, "Please select a Font for the current Window");
     EXPECT_TRUE(bitmapOnly);
     EXPECT_TRUE(IFont(&queryEdit()) == systemMonospacedFont);
 
-    apptest::whenFound(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<QFontDialog*>(w) && w->isVisible()) return w;
-            return static_cast<QWidget*>(nullptr);
-        },
-        [](QWidget* widget) {
-            auto* dialog = static_cast<QFontDialog*>(widget);
-            QFont font = dialog->currentFont();
-            font.setPointSize(17);
-            dialog->setCurrentFont(font);
-            dialog->accept();
-        });
+    apptest::whenFound([] { return static_cast<QWidget*>(apptest::visibleFontDialog()); },
+                       [](QWidget* widget) {
+                           auto* dialog = static_cast<QFontDialog*>(widget);
+                           QFont font = dialog->currentFont();
+                           font.setPointSize(17);
+                           dialog->setCurrentFont(font);
+                           dialog->accept();
+                       });
     apptest::pressKey(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(guitest::waitUntil([&] { return IFont(&queryEdit()).pointSize() == 17; }));
     EXPECT_TRUE(IFont(&resultsEdit()) == systemMonospacedFont);

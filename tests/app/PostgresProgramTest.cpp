@@ -12,6 +12,7 @@
 
 #include "AppTestSupport.hpp"
 #include "OdbcTestFiles.hpp"
+#include "ParameterRows.hpp"
 #include "ProgramRun.hpp"
 
 namespace {
@@ -61,15 +62,9 @@ private:
     std::filesystem::path signal_;
 };
 
-struct WaitingStatement {
-    const char* name;
+struct WaitingStatement : testsupport::NamedRow {
     const char* sql; // $T is the locked table, which holds the one row X = 1
 };
-void PrintTo(const WaitingStatement& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class PostgresShutdownTest : public ::testing::TestWithParam<WaitingStatement> {};
 
 TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
@@ -127,6 +122,6 @@ const WaitingStatement waitingStatements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Statements, PostgresShutdownTest, ::testing::ValuesIn(waitingStatements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 } // namespace

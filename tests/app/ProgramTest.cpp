@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.hpp"
 #include "OdbcTestFiles.hpp"
+#include "ParameterRows.hpp"
 #include "ProgramRun.hpp"
 
 namespace {
@@ -115,15 +116,9 @@ TEST_F(ProgramTest, ACliEnvironmentThatCannotBeAllocatedEndsWithThreeAndShowsNot
 }
 
 // Statements that would keep SQLite busy for hours: closing the tool cancels them.
-struct LongStatement {
-    const char* name;
+struct LongStatement : testsupport::NamedRow {
     const char* sql;
 };
-void PrintTo(const LongStatement& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class ShutdownDuringStatementTest : public ProgramTest, public ::testing::WithParamInterface<LongStatement> {
 protected:
     static std::string departments()
@@ -162,17 +157,11 @@ const LongStatement longStatements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LongStatements, ShutdownDuringStatementTest, ::testing::ValuesIn(longStatements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
-struct OpenDialog {
-    const char* name;
+struct OpenDialog : testsupport::NamedRow {
     const char* scenario;
 };
-void PrintTo(const OpenDialog& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class ShutdownWithWorkerDialogTest : public ProgramTest, public ::testing::WithParamInterface<OpenDialog> {};
 
 TEST_P(ShutdownWithWorkerDialogTest, EndsTheDialogAndTheThreadAndExitsWithZero)
@@ -191,6 +180,6 @@ const OpenDialog openDialogs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ShutdownWithWorkerDialogTest, ::testing::ValuesIn(openDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 } // namespace

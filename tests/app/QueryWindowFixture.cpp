@@ -27,6 +27,7 @@ void QueryWindowFixture::SetUp()
 
 void QueryWindowFixture::TearDown()
 {
+    apptest::cancelPendingAnswers();
     if (!waitForWorkers()) {
         // A worker still waits (a dialog nobody answered): end it as the shut-down does.
         ICurrentApplication::current().endWorkerWindowCalls();

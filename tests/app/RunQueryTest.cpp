@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "IThread.hpp"
+#include "ParameterRows.hpp"
 #include "QueryWindowFixture.hpp"
 #include "ResourceIds.hpp"
 
@@ -98,15 +99,9 @@ TEST_F(RunQueryTest, TrailingSemicolonAndLineEndsAreDropped)
     EXPECT_NE(resultsText().find("\n\n1 rows returned\n\n"), std::string::npos) << resultsText();
 }
 
-struct EmptyText {
-    const char* name;
+struct EmptyText : testsupport::NamedRow {
     const char* text;
 };
-void PrintTo(const EmptyText& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class EmptyQueryTest : public RunQueryTest, public ::testing::WithParamInterface<EmptyText> {};
 
 TEST_P(EmptyQueryTest, WarnsAndRunsNothing)
@@ -129,8 +124,7 @@ const EmptyText emptyTexts[] = {
     {"OneSemicolonAmongBlanks", "  \n ;  \n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, EmptyQueryTest, ::testing::ValuesIn(emptyTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, EmptyQueryTest, ::testing::ValuesIn(emptyTexts), testsupport::rowName);
 
 TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
 {

@@ -2,20 +2,15 @@
 // then one trailing ";" dropped.
 #include <gtest/gtest.h>
 
+#include "ParameterRows.hpp"
 #include "StatementText.hpp"
 
 namespace {
 
-struct Case {
-    const char* name;
+struct Case : testsupport::NamedRow {
     const char* queryText;
     const char* statement;
 };
-void PrintTo(const Case& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class StatementTextTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StatementTextTest, StripsWhiteSpaceThenOneSemicolon)
@@ -37,9 +32,6 @@ const Case cases[] = {
     {"NonAsciiTextKept", "SELECT 'Jürgen' \u00a0", "SELECT 'Jürgen' \u00a0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, StatementTextTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, StatementTextTest, ::testing::ValuesIn(cases), testsupport::rowName);
 
 } // namespace

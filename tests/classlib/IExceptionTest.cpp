@@ -5,6 +5,7 @@
 #include <string>
 
 #include "IException.hpp"
+#include "ParameterRows.hpp"
 
 TEST(IExceptionTexts, AreAStackWithTheNewestAtIndexZero)
 {
@@ -133,8 +134,7 @@ TEST(IExceptionLogging, WritesToStandardErrorOnlyWhenTracing)
 }
 
 // Each class of the family answers its own type name and is caught by its bases.
-struct FamilyRow {
-    const char* name;
+struct FamilyRow : testsupport::NamedRow {
     std::function<void()> raise;
     bool isPrecondition;
     bool isResourceExhausted;
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FamilyRow{"IPositionInvalidException", raising<IPositionInvalidException>(), true, false},
                     FamilyRow{"INotContainsKeyException", raising<INotContainsKeyException>(), true, false},
                     FamilyRow{"ICursorInvalidException", raising<ICursorInvalidException>(), true, false}),
-    [](const testing::TestParamInfo<FamilyRow>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(IOutOfMemoryFromAllocation, AFailedAllocationRaisesIOutOfMemory)
 {

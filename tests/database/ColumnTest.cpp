@@ -6,20 +6,15 @@
 
 #include "CharArrayColumn.hpp"
 #include "IException.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
-struct WidthCase {
-    const char* name;
+struct WidthCase : testsupport::NamedRow {
     const char* columnName;
     std::int32_t displaySize;
     std::size_t width;
 };
-std::ostream& operator<<(std::ostream& out, const WidthCase& c)
-{
-    return out << c.name;
-}
-
 class ColumnWidth : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(ColumnWidth, IsTheLargerOfNameAndDisplaySizePlusFour)
@@ -41,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"Huge", "X", 65536, 259}, WidthCase{"Largest", "X", 255, 259},
                       WidthCase{"JustAbove", "X", 256, 259},
                       WidthCase{"Utf8NameCountsCharacters", "J\xC3\xBCrgen", 0, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(Column, SetStoresTheDescription)
 {
@@ -109,8 +104,7 @@ TEST(Column, SetDataStaysInTheBuffer)
     EXPECT_EQ(column.bufferText(), column.dataBuffer());
 }
 
-struct DefinitionCase {
-    const char* name;
+struct DefinitionCase : testsupport::NamedRow {
     const char* columnName;
     std::uint8_t code;
     std::uint32_t length;
@@ -118,11 +112,6 @@ struct DefinitionCase {
     int nullable;
     std::string line;
 };
-std::ostream& operator<<(std::ostream& out, const DefinitionCase& c)
-{
-    return out << c.name;
-}
-
 class ColumnDefinition : public ::testing::TestWithParam<DefinitionCase> {};
 
 TEST_P(ColumnDefinition, LaysItsPiecesAtTheirColumns)
@@ -151,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"LongNameIsOverwritten", "A_NAME_OF_MORE_THAN_26_CHARS", 4, 0, 0, 1,
                        std::string(6, ' ') + "A_NAME_OF_MORE_THAN_26_CHA" + "INTEGER" + std::string(25, ' ') +
                            ",\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "CliDouble.hpp"
 #include "DatabaseDirectory.hpp"
 #include "ExceptionText.hpp"
+#include "ParameterRows.hpp"
 #include "SortedIStrings.hpp"
 
 namespace {
@@ -99,16 +100,10 @@ TEST_F(DirectoryFailures, AFailedReadClosesTheScanAndKeepsWhatWasRead)
     EXPECT_EQ("kept", lines.elementAtPosition(1).str());
 }
 
-struct StepCase {
-    const char* name;
+struct StepCase : testsupport::NamedRow {
     Call call;
     unsigned long line;
 };
-std::ostream& operator<<(std::ostream& out, const StepCase& c)
-{
-    return out << c.name;
-}
-
 class DirectoryStepFailure : public DirectoryFailures, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(DirectoryStepFailure, ThrowsAClientErrorLocatedAtTheStep)
@@ -133,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DirectoryStepFailure,
                          ::testing::Values(StepCase{"Open", Call::openDirectoryScan, 267},
                                            StepCase{"Read", Call::getNextDirectoryEntry, 278},
                                            StepCase{"Close", Call::closeDirectoryScan, 291}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 TEST_F(DirectoryFailures, ACodeWithoutTextsGivesALineFeed)
 {

@@ -10,6 +10,7 @@
 #include "CliDouble.hpp"
 #include "DatabaseTestSupport.hpp"
 #include "ExceptionText.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -150,17 +151,11 @@ TEST_F(FailureSites, CommitAndRollbackFailures)
     EXPECT_EQ(1, database->isConnected());
 }
 
-struct RunCase {
-    const char* name;
+struct RunCase : testsupport::NamedRow {
     std::vector<cli_double::Failure> failures;
     const char* sql;
     std::string expected; // with "\n" line ends
 };
-std::ostream& operator<<(std::ostream& out, const RunCase& c)
-{
-    return out << c.name;
-}
-
 const char* const statementFile = "COMMON\\SQLCLI\\CLISTMT";
 const char* const databaseFile = "COMMON\\SQLCLI\\CLIDB";
 const char* const fileResults = "CLIDatabase::fileResults(ostream&,CLIStatement&)";
@@ -236,8 +231,7 @@ TEST_P(FailureSitesInARun, WriteTheirOutcomeIntoTheFile)
     expectCleanRun();
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, FailureSitesInARun, ::testing::ValuesIn(runCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, FailureSitesInARun, ::testing::ValuesIn(runCases), testsupport::rowName);
 
 TEST_F(FailureSites, AResultComesInBlocksUnlessTheDriverRefusesThem)
 {

@@ -20,6 +20,7 @@
 #include "ExceptionText.hpp"
 #include "FStreamCheck.hpp"
 #include "FullFileSystem.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -53,16 +54,10 @@ protected:
     }
 };
 
-struct FormCase {
-    const char* name;
+struct FormCase : testsupport::NamedRow {
     const char* sql;
     std::string expected; // with "\n" line ends
 };
-std::ostream& operator<<(std::ostream& out, const FormCase& c)
-{
-    return out << c.name;
-}
-
 // SQLite's driver reports display size 10 for INTEGER and the declared length for
 // VARCHAR, so ID and NAME are 14 characters wide.
 const FormCase formCases[] = {
@@ -128,8 +123,7 @@ TEST_P(ResultsFileForms, AreWrittenByteForByte)
     expectCrLfOnly(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, ResultsFileForms, ::testing::ValuesIn(formCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Statements, ResultsFileForms, ::testing::ValuesIn(formCases), testsupport::rowName);
 
 TEST_F(ResultsFile, AStatementRunsOnlyWhenTheFileOpens)
 {
@@ -193,18 +187,12 @@ TEST_F(ResultsFile, ALinkToAFileGetsTheResults)
 // A full disk: the results file is on a file system with no free block (in a child
 // process). The report keeps FStreamError and its id, names the system's reason, and
 // says whether the statement was executed; an INSERT has taken effect.
-struct FullDiskCase {
-    const char* name;
+struct FullDiskCase : testsupport::NamedRow {
     const char* sql;
     int errorId;         // the state bits: bad (4), and failure (2) when the close met a refused write again
     const char* saying;  // the report's top text
     long rowsAfterwards; // of ID 7
 };
-std::ostream& operator<<(std::ostream& out, const FullDiskCase& c)
-{
-    return out << c.name;
-}
-
 const FullDiskCase fullDiskCases[] = {
     {"AnInsertIsExecuted", "INSERT INTO T VALUES (7, 'SEVEN')", 4,
      "The statement was executed, but its results could not be written:", 1},
@@ -255,7 +243,7 @@ TEST_P(ResultsFileFullDisk, TheReportSaysWhatHappened)
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, ResultsFileFullDisk, ::testing::ValuesIn(fullDiskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 TEST_F(ResultsFile, ARunEmptiesTheFileFirst)
 {
@@ -268,16 +256,10 @@ TEST_F(ResultsFile, ARunEmptiesTheFileFirst)
 // before a VARCHAR(2) column (6 wide): whatever the bytes, a well-formed UTF-8 sequence
 // is one character and any other byte one of its own, so every line of the table has
 // the same width in characters and the second column starts in the same place.
-struct WidthCase {
-    const char* name;
+struct WidthCase : testsupport::NamedRow {
     const char* value; // an SQL expression
     std::string field; // the value's field as written, 10 characters
 };
-std::ostream& operator<<(std::ostream& out, const WidthCase& c)
-{
-    return out << c.name;
-}
-
 const std::string euro = "\xE2\x82\xAC";
 
 const WidthCase widthCases[] = {
@@ -330,8 +312,7 @@ TEST_P(ResultsFileWidths, EveryLineHasTheSameWidthInCharacters)
         EXPECT_EQ(16u, decoder.characters(lines[i])) << "line " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ResultsFileWidths, ::testing::ValuesIn(widthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, ResultsFileWidths, ::testing::ValuesIn(widthCases), testsupport::rowName);
 
 class WideTextColumns : public dbtest::SqliteDatabase {
 protected:

@@ -11,6 +11,7 @@
 
 #include "CLIColTranslator.hpp"
 #include "CallLevelInterface.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -27,12 +28,10 @@ constexpr TypeNameRow typeNames[] = {
 };
 
 // SQL data type number to column type code and type name.
-struct SqlTypeCase {
-    const char* name;
+struct SqlTypeCase : testsupport::NamedRow {
     std::int32_t sqlType;
     std::uint8_t code;
     const char* typeName;
-    friend void PrintTo(const SqlTypeCase& row, std::ostream* out) { *out << row.name; }
 };
 constexpr SqlTypeCase sqlTypes[] = {
     {"Char", 1, 1, "CHARACTER"},
@@ -68,8 +67,7 @@ TEST_P(SqlTypeToCode, GivesTheCodeAndItsName)
     EXPECT_STREQ(GetParam().typeName, translator.toString(code));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SqlTypeToCode, ::testing::ValuesIn(sqlTypes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, SqlTypeToCode, ::testing::ValuesIn(sqlTypes), testsupport::rowName);
 
 TEST(TypeTranslation, TheCliConstantsAreThePublishedNumbers)
 {

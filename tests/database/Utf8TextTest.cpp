@@ -4,20 +4,15 @@
 #include <string>
 
 #include "DatabaseTestSupport.hpp"
+#include "ParameterRows.hpp"
 #include "Utf8Text.hpp"
 
 namespace {
 
-struct LengthCase {
-    const char* name;
+struct LengthCase : testsupport::NamedRow {
     std::string bytes;
     std::size_t length; // of the character that starts them
 };
-std::ostream& operator<<(std::ostream& out, const LengthCase& c)
-{
-    return out << c.name;
-}
-
 class CharacterLength : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(CharacterLength, IsAWellFormedSequenceOrOneByte)
@@ -44,8 +39,7 @@ const LengthCase lengthCases[] = {
     {"NoLeadByteF5", "\xF5\x80\x80\x80", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sequences, CharacterLength, ::testing::ValuesIn(lengthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, CharacterLength, ::testing::ValuesIn(lengthCases), testsupport::rowName);
 
 // The counting, the cutting and a decoder of the system's own must agree for every start
 // (aligned to eight bytes or not) and every length, over ASCII, valid multi-byte

@@ -11,6 +11,7 @@
 
 #include "CliDouble.hpp"
 #include "OdbcTestFiles.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -115,17 +116,11 @@ std::pair<int, std::string> runProbe(const char* failures)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-struct ProbeCase {
-    const char* name;
+struct ProbeCase : testsupport::NamedRow {
     const char* failures;
     int exitCode;
     const char* output;
 };
-
-std::ostream& operator<<(std::ostream& out, const ProbeCase& c)
-{
-    return out << c.name;
-}
 
 class CliDoubleProcess : public ::testing::TestWithParam<ProbeCase> {};
 
@@ -146,6 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"Several", "SQLFetch@3,SQLAllocConnect:-2", 0, "SQLAllocEnv=0 SQLAllocConnect=-2\n"},
         ProbeCase{"UnknownNamesAreIgnored", "NoSuchCall,SQLAllocEnv:-1", 3,
                   "SQLAllocEnv=-1 SQLAllocConnect=-2\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include "DirectoryApi.hpp"
 #include "OdbcTestFiles.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -212,18 +213,12 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
     return entries;
 }
 
-struct FilesCase {
-    const char* name;
+struct FilesCase : testsupport::NamedRow {
     bool user;
     bool system;
     bool drivers;
     std::int32_t openCode;
 };
-std::ostream& operator<<(std::ostream& out, const FilesCase& c)
-{
-    return out << c.name;
-}
-
 class ScanWritesNothing : public DirectoryScan, public ::testing::WithParamInterface<FilesCase> {
 protected:
     void TearDown() override
@@ -253,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ScanWritesNothing,
                                            FilesCase{"NeitherFile", false, false, true, -1031},
                                            FilesCase{"UserFileAndNoDriversFile", true, false, false, 0},
                                            FilesCase{"SystemFileAndNoDriversFile", false, true, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 TEST_F(DirectoryScan, ARelativeUserFileIsTheOneInTheWorkingFolder)
 {
@@ -291,15 +286,9 @@ std::string sqlcodeMessage(const admin::StatusRecord& status)
     return buffer;
 }
 
-struct UnreadableCase {
-    const char* name;
+struct UnreadableCase : testsupport::NamedRow {
     bool systemFile; // else the user file
 };
-std::ostream& operator<<(std::ostream& out, const UnreadableCase& c)
-{
-    return out << c.name;
-}
-
 class UnreadableFile : public DirectoryScan, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
@@ -329,7 +318,7 @@ TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableFile,
                          ::testing::Values(UnreadableCase{"UserFile", false},
                                            UnreadableCase{"SystemFile", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 // The SQL code and message tokens of a scan opened in a child process that has given up
 // root, if the test runs as root: root reads any file. Empty when root cannot become

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DirectoryApi.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -28,16 +29,10 @@ void expectWrapped(const std::string& text, std::size_t width)
     }
 }
 
-struct CodeCase {
-    const char* name;
+struct CodeCase : testsupport::NamedRow {
     std::int32_t sqlcode;
     const char* starts;
 };
-
-std::ostream& operator<<(std::ostream& out, const CodeCase& c)
-{
-    return out << c.name;
-}
 
 class SqlcodeMessage : public ::testing::TestWithParam<CodeCase> {};
 
@@ -59,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, SqlcodeMessage,
                                            CodeCase{"PastTheEnd", -1037, "SQL1037N  "},
                                            CodeCase{"ReadFailed", -1038, "SQL1038N  "},
                                            CodeCase{"TooManyScans", -1039, "SQL1039N  "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 TEST(MessageTexts, UnknownCodesAndOtherMessageFilesHaveNoText)
 {
@@ -117,16 +112,10 @@ TEST(MessageTexts, TheRecordsTokensAreFilledIn)
     EXPECT_STREQ("SQL1040N  The ODBC data source file \"\" cannot be read: .\n", buffer);
 }
 
-struct StateCase {
-    const char* name;
+struct StateCase : testsupport::NamedRow {
     const char* sqlstate;
     const char* text; // empty: no text
 };
-
-std::ostream& operator<<(std::ostream& out, const StateCase& c)
-{
-    return out << c.name;
-}
 
 class SqlstateMessage : public ::testing::TestWithParam<StateCase> {};
 
@@ -146,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"Connection", "08001", "SQLSTATE 08001: Connection exception.\n"},
                       StateCase{"Cli", "HY000", "SQLSTATE HY000: Call Level Interface error.\n"},
                       StateCase{"UnknownClass", "ZZ999", ""}, StateCase{"TooShort", "580", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(MessageTexts, TheSqlstateNeedsNoTerminator)
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ExceptionText.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 std::string report(const IException& e)
@@ -24,8 +25,7 @@ TEST(ExceptionText, AnEmptyTextLeavesOneBlankAfterTheErrorId)
     EXPECT_EQ(report(IException("", 2)), "Exception Type : IException, Error ID = 2 ");
 }
 
-struct ErrorIdRow {
-    const char* name;
+struct ErrorIdRow : testsupport::NamedRow {
     unsigned long id;
     const char* printed;
 };
@@ -43,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, ExceptionTextErrorId,
                                          ErrorIdRow{"LargestPositive", 2147483647ul, "2147483647"},
                                          ErrorIdRow{"SmallestNegative", 2147483648ul, "-2147483648"},
                                          ErrorIdRow{"MinusOne", 4294967295ul, "-1"}),
-                         [](const testing::TestParamInfo<ErrorIdRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::rowName);
 
 TEST(ExceptionText, TextsPrintNewestFirstOnTheErrorIdLine)
 {

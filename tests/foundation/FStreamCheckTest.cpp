@@ -18,6 +18,7 @@
 #include "FStreamCheck.hpp"
 #include "FileContents.hpp"
 #include "FullFileSystem.hpp"
+#include "ParameterRows.hpp"
 #include "TemporaryFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -218,8 +219,7 @@ TEST_F(FStreamCheckTest, OpenAfterTheDefaultConstructor)
     EXPECT_EQ(contents(path("later.txt")), "later\r\n");
 }
 
-struct ModeRow {
-    const char* name;
+struct ModeRow : testsupport::NamedRow {
     const char* existing; // null: the file does not exist
     int mode;
     const char* written;
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "", true, "old"},
                     ModeRow{"InputOnMissingFails", nullptr, FStreamCheck::input, "", true, nullptr},
                     ModeRow{"NeitherInputNorOutputFails", "old", 0, "", true, "old"}),
-    [](const testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(FStreamCheckTest, TheProtectionBecomesTheNewFilesPermission)
 {
@@ -350,18 +350,12 @@ TEST_F(FStreamCheckTest, TheDestructorWritesOutAndClosesWithoutATest)
 // A full disk: a file system of a child process with no free block. Each case runs a
 // stream operation there and compares what its FStreamError says, the system's reason
 // included.
-struct FullDiskCase {
-    const char* name;
+struct FullDiskCase : testsupport::NamedRow {
     void (*operation)(const char* file);
     unsigned long errorId;
     const char* function;
     unsigned long line;
 };
-std::ostream& operator<<(std::ostream& out, const FullDiskCase& c)
-{
-    return out << c.name;
-}
-
 const FullDiskCase fullDiskCases[] = {
     {"CloseReportsALineThatStayedInTheBuffer",
      [](const char* file) {
@@ -421,21 +415,15 @@ TEST_P(FStreamCheckFullDisk, NamesTheFileAndTheSystemsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FStreamCheckFullDisk, testing::ValuesIn(fullDiskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::rowName);
 
 // Only a regular file (or a new one) is opened, and the open never waits: a FIFO without
 // a reader would block a writer's open, one without a writer a reader's. Each is
 // refused as a file that cannot be opened, and nothing in it is touched.
-struct NotAFileCase {
-    const char* name;
+struct NotAFileCase : testsupport::NamedRow {
     int mode;
     bool withPartner; // the FIFO has a partner, so even a blocking open would return
 };
-std::ostream& operator<<(std::ostream& out, const NotAFileCase& c)
-{
-    return out << c.name;
-}
-
 class FStreamCheckNotAFile : public FStreamCheckTest, public testing::WithParamInterface<NotAFileCase> {};
 
 TEST_P(FStreamCheckNotAFile, AFifoIsRefusedWithoutWaiting)
@@ -471,13 +459,13 @@ TEST_P(FStreamCheckNotAFile, AFifoIsRefusedWithoutWaiting)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fifos, FStreamCheckNotAFile,
-    testing::Values(NotAFileCase{"ForWritingWithoutAReader", outputTruncate, false},
-                    NotAFileCase{"ForWritingWithAReader", outputTruncate, true},
-                    NotAFileCase{"ForAppendingWithAReader", FStreamCheck::append, true},
-                    NotAFileCase{"ForReadingWithoutAWriter", FStreamCheck::input, false}),
-    [](const testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fifos, FStreamCheckNotAFile,
+                         testing::Values(NotAFileCase{"ForWritingWithoutAReader", outputTruncate, false},
+                                         NotAFileCase{"ForWritingWithAReader", outputTruncate, true},
+                                         NotAFileCase{"ForAppendingWithAReader", FStreamCheck::append, true},
+                                         NotAFileCase{"ForReadingWithoutAWriter", FStreamCheck::input,
+                                                      false}),
+                         testsupport::rowName);
 
 TEST_F(FStreamCheckTest, ADeviceIsRefusedAsAFileThatCannotBeOpened)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KeyedString.hpp"
+#include "ParameterRows.hpp"
 #include "SortedIStrings.hpp"
 
 TEST(KeyedString, Construction)
@@ -82,8 +83,7 @@ TEST(SortedIStrings, AddsEachTextOnceInOrder)
     EXPECT_EQ(contents(set), "[a][b]");
 }
 
-struct OrderRow {
-    const char* name;
+struct OrderRow : testsupport::NamedRow {
     const char* first;
     const char* second;
     const char* expected;
@@ -103,9 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SortedIStringsOrder,
                                          OrderRow{"PrefixFirst", "ABCD", "ABC", "[ABC][ABCD]"},
                                          OrderRow{"HighBytesLast", "\xC4", "z", "[z][\xC4]"},
                                          OrderRow{"EmptyFirst", "x", "", "[][x]"}),
-                         [](const testing::TestParamInfo<OrderRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::rowName);
 
 TEST(SortedIStrings, BadPositionsRaiseIPositionInvalidException)
 {

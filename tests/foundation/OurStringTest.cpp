@@ -4,6 +4,7 @@
 #include <string>
 
 #include "OurString.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 const char* const noText = nullptr;
@@ -132,8 +133,7 @@ TEST(OurString, ComparesTextsAsStrcmpDoes)
 }
 
 // Comparisons where a side is null: a null pointer, or a string without a block.
-struct NullRow {
-    const char* name;
+struct NullRow : testsupport::NamedRow {
     bool thisNull;
     bool otherNull;
     bool eq, ne, le, ge, lt, gt;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NullRow{"BothNull", true, true, true, false, true, true, false, false},
                     NullRow{"ThisNull", true, false, false, true, false, false, true, false},
                     NullRow{"OtherNull", false, true, false, true, false, false, false, true}),
-    [](const testing::TestParamInfo<NullRow>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(OurString, TheEmptyTextIsNotNull)
 {

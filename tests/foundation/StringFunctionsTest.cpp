@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "ParameterRows.hpp"
 #include "StringFunctions.hpp"
 
 namespace {
@@ -20,8 +21,7 @@ TEST(StringFunctions, HasTextAndSafeLength)
     EXPECT_EQ(safeLength("abc"), 3u);
 }
 
-struct BlankRow {
-    const char* name;
+struct BlankRow : testsupport::NamedRow {
     std::string text;
     short blank;
 };
@@ -35,9 +35,7 @@ TEST_P(StringFunctionsIsBlank, OnlyTheSixWhiteSpaceCharactersAreBlank)
 INSTANTIATE_TEST_SUITE_P(Rows, StringFunctionsIsBlank,
                          testing::Values(BlankRow{"Empty", "", 1}, BlankRow{"AllSix", " \t\r\n\v\f", 1},
                                          BlankRow{"LetterInside", " x ", 0}, BlankRow{"HighByte", "\xA0", 0}),
-                         [](const testing::TestParamInfo<BlankRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::rowName);
 
 TEST(StringFunctions, IsBlankNStopsAtTheCountAndAZeroIsNotBlank)
 {
@@ -124,8 +122,7 @@ TEST(StringFunctions, CopyPaddedTerminated)
     EXPECT_EQ(copyPaddedTerminated(nullptr, "abc", 'f', 0), nullptr);
 }
 
-struct TrimRow {
-    const char* name;
+struct TrimRow : testsupport::NamedRow {
     char* (*function)(char*);
     const char* before;
     const char* after;
@@ -140,23 +137,23 @@ TEST_P(StringFunctionsInPlace, ChangesTheBufferAndReturnsIt)
     EXPECT_STREQ(buffer, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StringFunctionsInPlace,
-    testing::Values(TrimRow{"TrimLeading", trimLeading, "  x y ", "x y "},
-                    TrimRow{"TrimLeadingAllBlank", trimLeading, "   ", ""},
-                    TrimRow{"TrimLeadingKeepsHighByte", trimLeading, "\xA0 x", "\xA0 x"},
-                    TrimRow{"TrimTrailing", trimTrailing, " x \t\n", " x"},
-                    TrimRow{"TrimTrailingAllBlank", trimTrailing, " \t ", ""},
-                    TrimRow{"TrimTrailingKeepsHighByte", trimTrailing, "x\xA0", "x\xA0"},
-                    TrimRow{"StripLineEnd", stripLineEnd, "x \r\n\n", "x "},
-                    TrimRow{"StripLineEndInsideUnchanged", stripLineEnd, "x\r\ny", "x\r\ny"},
-                    TrimRow{"ToUpperCase", toUpperCase, "Abc-z1", "ABC-Z1"},
-                    TrimRow{"ToLowerCaseOnlyAscii", toLowerCase,
-                            "\xC4"
-                            "BC",
-                            "\xC4"
-                            "bc"}),
-    [](const testing::TestParamInfo<TrimRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, StringFunctionsInPlace,
+                         testing::Values(TrimRow{"TrimLeading", trimLeading, "  x y ", "x y "},
+                                         TrimRow{"TrimLeadingAllBlank", trimLeading, "   ", ""},
+                                         TrimRow{"TrimLeadingKeepsHighByte", trimLeading, "\xA0 x", "\xA0 x"},
+                                         TrimRow{"TrimTrailing", trimTrailing, " x \t\n", " x"},
+                                         TrimRow{"TrimTrailingAllBlank", trimTrailing, " \t ", ""},
+                                         TrimRow{"TrimTrailingKeepsHighByte", trimTrailing, "x\xA0", "x\xA0"},
+                                         TrimRow{"StripLineEnd", stripLineEnd, "x \r\n\n", "x "},
+                                         TrimRow{"StripLineEndInsideUnchanged", stripLineEnd, "x\r\ny",
+                                                 "x\r\ny"},
+                                         TrimRow{"ToUpperCase", toUpperCase, "Abc-z1", "ABC-Z1"},
+                                         TrimRow{"ToLowerCaseOnlyAscii", toLowerCase,
+                                                 "\xC4"
+                                                 "BC",
+                                                 "\xC4"
+                                                 "bc"}),
+                         testsupport::rowName);
 
 TEST(StringFunctions, NullAndEmptyInputsOfTheInPlaceFunctions)
 {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.hpp"
@@ -19,6 +20,7 @@
 #include "IFrameWindow.hpp"
 #include "IMessageBox.hpp"
 #include "ITitle.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "TestResources.hpp"
 
@@ -52,12 +54,10 @@ void readAndAnswer(Shown& shown, const QString& press = QString())
     });
 }
 
-struct SeverityCase {
-    const char* name;
+struct SeverityCase : testsupport::NamedRow {
     IMessageBox::Severity severity;
     QMessageBox::Icon icon;
     QStringList buttons;
-    friend void PrintTo(const SeverityCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class MessageBoxSeverityTest : public ::testing::TestWithParam<SeverityCase> {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeverityCase{"Query", IMessageBox::actionQuery, QMessageBox::Question, {"Retry", "Cancel"}},
         SeverityCase{"Error", IMessageBox::error, QMessageBox::Critical, {"Retry", "Cancel"}},
         SeverityCase{"Unrecoverable", IMessageBox::unrecoverable, QMessageBox::Critical, {"OK"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(MessageBoxTest, SeverityAboveFourIsAnError)
 {
@@ -235,4 +235,28 @@ TEST(FontDialogTest, CancelLeavesTheFont)
     IFontDialog dialog(IWindow::desktopWindow(), nullptr, settings);
     EXPECT_FALSE(dialog.pressedOK());
     EXPECT_EQ(font, IFont("Serif", 11));
+}
+
+// The tests' own button press: a button that is not there fails the test and says which.
+TEST(PressButtonTest, AMissingButtonFailsTheTestAndNamesTheButtonsThere)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Box Title"), QStringLiteral("Box Text"),
+                    QMessageBox::Ok);
+    box.show();
+    bool pressed = true;
+    EXPECT_NONFATAL_FAILURE(pressed = guitest::pressButton(&box, QStringLiteral("Retry")),
+                            "no button \"Retry\" in \"Box Title\"; its buttons: \"OK\"");
+    EXPECT_FALSE(pressed);
+    EXPECT_NONFATAL_FAILURE(pressed = guitest::pressButton(nullptr, QStringLiteral("OK")), "no dialog");
+    EXPECT_TRUE(guitest::pressButton(&box, QStringLiteral("OK")));
+    EXPECT_TRUE(guitest::waitUntil([&] { return !box.isVisible(); }, 5000));
+}
+
+// A failing row of a table test prints as its name.
+TEST(ParameterRowsTest, ARowPrintsAsItsName)
+{
+    struct Row : testsupport::NamedRow {
+        int value;
+    };
+    EXPECT_EQ(::testing::PrintToString(Row{"EmptyText", 7}), "EmptyText");
 }

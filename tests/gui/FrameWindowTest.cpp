@@ -17,6 +17,7 @@
 #include "IFrameHandler.hpp"
 #include "IFrameWindow.hpp"
 #include "IStaticText.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "TestHandlers.hpp"
 #include "TestResources.hpp"
@@ -160,11 +161,9 @@ TEST_F(FrameTest, ClosingADialogTemplateFrameIsCancel)
     EXPECT_TRUE(dialog.isValid());
 }
 
-struct ModalEnding {
-    const char* name;
+struct ModalEnding : testsupport::NamedRow {
     std::function<void(QWidget*, IFrameWindow&)> end;
     unsigned long expected;
-    friend void PrintTo(const ModalEnding& row, std::ostream* out) { *out << row.name; }
 };
 
 class ModalFrameTest : public FrameTest, public ::testing::WithParamInterface<ModalEnding> {};
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     DID_CANCEL},
         ModalEnding{"DismissWithOtherResult", [](QWidget*, IFrameWindow& d) { d.dismiss(17); }, 17}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(FrameTest, ModelessDismissHidesWithoutDestroying)
 {

@@ -17,6 +17,7 @@
 #include "IException.hpp"
 #include "IMenu.hpp"
 #include "IMultiLineEdit.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "TestHandlers.hpp"
 #include "TestResources.hpp"
@@ -158,13 +159,11 @@ TEST_F(MenuTest, MissingMenuAndDialogFramesAreErrors)
 
 namespace {
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : testsupport::NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* command; // expected log entry, or null: none
     const char* text;    // the editor's text afterwards
-    friend void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class AcceleratorTest : public MenuTest, public ::testing::WithParamInterface<KeyCase> {
@@ -216,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlSlash", Qt::Key_Slash, Qt::ControlModifier, "frame:30", "abc"},
         KeyCase{"PlainLetterIsTyped", Qt::Key_X, Qt::NoModifier, nullptr, "x"},
         KeyCase{"UnboundCtrlKeyKeepsTheEditorsBehaviour", Qt::Key_X, Qt::ControlModifier, nullptr, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(AcceleratorTest, SystemCommandKeyClosesTheFrame)
 {

@@ -17,6 +17,7 @@
 #include "IFont.hpp"
 #include "IFrameWindow.hpp"
 #include "IMultiLineEdit.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "TestResources.hpp"
 
@@ -121,11 +122,9 @@ TEST_F(EditTest, RemoveAllEmptiesTheText)
     EXPECT_EQ(edit->textLength(), 0u);
 }
 
-struct ImportCase {
-    const char* name;
+struct ImportCase : testsupport::NamedRow {
     QByteArray file;
     const char* text;
-    friend void PrintTo(const ImportCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ImportTest : public EditTest, public ::testing::WithParamInterface<ImportCase> {};
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"Utf8Text", "gr\xC3\xBC\xC3\x9F", "gr\xC3\xBC\xC3\x9F"},
                       ImportCase{"BytesThatAreNotUtf8AreKept", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
                       ImportCase{"EmptyFile", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(EditTest, ImportGoesInAtTheCursor)
 {

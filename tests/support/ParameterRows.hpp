@@ -13,6 +13,9 @@
 namespace testsupport {
 
 struct NamedRow {
+    // Not explicit: the name, first in a row's braces, converts to this part of the row
+    // (no brace elision, which compilers warn about for a base).
+    constexpr NamedRow(const char* rowName) : name(rowName) {}
     const char* name;
 };
 

@@ -19,6 +19,7 @@
 #include "IApplication.hpp"
 #include "IMultiLineEdit.hpp"
 #include "MenuFrame.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "SystemMonospacedFont.hpp"
 
@@ -158,11 +159,9 @@ TEST_F(FramesTest, MenuTextsShowTheirKeys)
     EXPECT_TRUE(qt::actionsOf(window.menuBar(), MI_OPTIONSWORDWRAP).value(0)->isChecked());
 }
 
-struct DialogEnding {
-    const char* name;
+struct DialogEnding : testsupport::NamedRow {
     std::function<void(QWidget*, DialogFrame&)> end;
     unsigned long expected;
-    friend void PrintTo(const DialogEnding& row, std::ostream* out) { *out << row.name; }
 };
 
 class DialogFrameTest : public FramesTest, public ::testing::WithParamInterface<DialogEnding> {};
@@ -192,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                          d.postEvent(WM_COMMAND, 1);
                      },
                      1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(FramesTest, OtherCommandsAreLeftToTheNextHandler)
 {

@@ -12,6 +12,7 @@
 #include "IFrameWindow.hpp"
 #include "ITitle.hpp"
 #include "MessageBoxes.hpp"
+#include "ParameterRows.hpp"
 
 namespace {
 
@@ -65,10 +66,8 @@ protected:
     Shown shown;
 };
 
-struct ReportCase {
-    const char* name;
+struct ReportCase : testsupport::NamedRow {
     std::function<IException()> make;
-    friend void PrintTo(const ReportCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ExceptionBoxTest : public MessageBoxesTest, public ::testing::WithParamInterface<ReportCase> {};
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      e.addLocation(IExceptionLocation("APP\\CLI\\TWO", "two()", 20));
                                      return IException(e);
                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(MessageBoxesTest, ShowExceptionTextKeepsTheBoxsTitleAndOwner)
 {

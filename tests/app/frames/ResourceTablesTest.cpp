@@ -1,6 +1,6 @@
-// The application's resource tables themselves: unique keys, every menu command
-// answered by some window, the accelerator tables and the dialog templates as the
-// windows rely on them, and the texts that are easy to get wrong.
+// The application's resource tables themselves: unique keys, the submenus, the
+// accelerator tables and the dialog templates as the windows rely on them, and the
+// texts that are easy to get wrong.
 
 #include <algorithm>
 #include <map>
@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationResources.hpp"
-#include "HandledCommands.hpp"
+#include "ParameterRows.hpp"
+#include "ResourceIds.hpp"
 #include "IException.hpp"
 #include "IResourceLibrary.hpp"
 
@@ -78,21 +79,17 @@ TEST(ResourceTables, AcceleratorKeysAreUniquePerTable)
     }
 }
 
-TEST(ResourceTables, EveryMenuCommandIsAnsweredBySomeWindow)
+TEST(ResourceTables, OnlyFileEditOptionsAndHelpOpenSubmenus)
 {
-    std::set<unsigned long> routed;
-    for (const CommandRoute& route : commandRoutes())
-        routed.insert(route.command);
-    std::set<unsigned long> submenus(submenuIds().begin(), submenuIds().end());
+    // The command items themselves are chosen on the real windows in MenuCommandsTest.
     for (const IMenuTemplate& each : applicationResources().menus) {
-        for (const IMenuItemTemplate& item : each.items) {
-            if (item.style & MIS_SUBMENU) {
-                EXPECT_TRUE(submenus.count(item.id)) << "submenu " << item.id;
-            }
-            if (sendsCommand(item)) {
-                EXPECT_TRUE(routed.count(item.id)) << "menu " << each.id << " item " << item.id;
-            }
-        }
+        std::set<unsigned long> submenus;
+        for (const IMenuItemTemplate& item : each.items)
+            if (item.style & MIS_SUBMENU) submenus.insert(item.id);
+        const std::set<unsigned long> expected = each.id == WND_QUERY
+                                                     ? std::set<unsigned long>{402, 409, 610, 414}
+                                                     : std::set<unsigned long>{402, 409, 610};
+        EXPECT_EQ(submenus, expected) << "menu " << each.id;
     }
 }
 
@@ -171,8 +168,7 @@ TEST(ResourceTables, MenuStatesAndOrder)
     EXPECT_EQ(menu(WND_RESULTS).items.size(), 15u);
 }
 
-struct DialogItemCase {
-    const char* name;
+struct DialogItemCase : testsupport::NamedRow {
     unsigned long dialog;
     std::size_t index;
     IWindowClass windowClass;
@@ -180,7 +176,6 @@ struct DialogItemCase {
     unsigned long style;
     short x, y, cx, cy;
     unsigned short id;
-    friend void PrintTo(const DialogItemCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class DialogTemplateTest : public ::testing::TestWithParam<DialogItemCase> {};
@@ -214,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "OK", 0x80020400, 6, 4, 40, 14, 1},
                       DialogItemCase{"Cancel", DLG_DATABASELIST, 3, IWindowClass::pushButton, "Cancel",
                                      0x80020000, 49, 4, 40, 14, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(ResourceTables, DialogFramesHaveATitleBarOnly)
 {

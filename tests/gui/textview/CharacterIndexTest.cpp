@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "CharacterIndex.hpp"
+#include "ParameterRows.hpp"
 #include "TextStore.hpp"
 
 namespace {
 
-struct CharacterCase {
-    const char* name;
+struct CharacterCase : testsupport::NamedRow {
     std::string text;
     // (byte offset, character position) pairs at character boundaries
     std::vector<std::pair<qint64, qint64>> points;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 0}, {1, 1}, {5, 3}, {6, 4}, {7, 5}},
                       5},
         CharacterCase{"LaterLines", "x\n\xc3\xa9\n\ny", {{2, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}}, 6}),
-    [](const testing::TestParamInfo<CharacterCase>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(CharacterIndex, SecondUnitOfAPairMapsToItsCharacter)
 {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "GuiTestSupport.hpp"
+#include "ParameterRows.hpp"
 #include "TextFileView.hpp"
 
 namespace {
@@ -128,8 +129,7 @@ TEST_F(ViewTest, DoubleClickSelectsAWord)
     EXPECT_EQ(selected(), "two_2");
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : testsupport::NamedRow {
     int key;
     Qt::KeyboardModifiers modifiers;
     int times;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"WordRight", Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, 1, "alpha"},
                     KeyCase{"MoveWithoutShiftSelectsNothing", Qt::Key_Down, Qt::NoModifier, 2, ""},
                     KeyCase{"SelectAllKey", Qt::Key_A, Qt::ControlModifier, 1, "alpha\nbeta\ngamma"}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST_F(ViewTest, Utf8CharactersAreNeverSplit)
 {

@@ -9,6 +9,7 @@
 
 #include "GuiTestSupport.hpp"
 #include "LineIndex.hpp"
+#include "ParameterRows.hpp"
 #include "TextStore.hpp"
 
 namespace {
@@ -31,8 +32,7 @@ std::vector<std::string> linesOf(const TextStore& store)
     return lines;
 }
 
-struct ImportCase {
-    const char* name;
+struct ImportCase : testsupport::NamedRow {
     std::string file;
     std::string text;               // held text after import
     std::vector<std::string> lines; // lines as shown
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"\xc3\xa9t\xc3\xa9", "\xc3\xbf"}},
                     ImportCase{"OverlongFormIsNotUtf8", "\xc0\xaf", "\xc3\x80\xc2\xaf", {"\xc3\x80\xc2\xaf"}},
                     ImportCase{"CharacterCutAtTheEndIsNotUtf8", "ab\xc3", "ab\xc3\x83", {"ab\xc3\x83"}}),
-    [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(LineIndex, LongestLineIsTheFirstWithTheMostBytes)
 {
