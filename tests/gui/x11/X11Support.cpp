@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "GuiTestApplication.hpp"
 #include "GuiTestSupport.hpp"
 #include "QtAccess.hpp"
 
@@ -107,11 +108,7 @@ int runTests(int argc, char** argv, bool withWindowManager)
         qputenv("DISPLAY", display.c_str());
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    int result;
-    {
-        QApplication application(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
+    const int result = guitest::runWithApplication(argc, argv);
     windowManager.end();
     server.end();
     return result;
