@@ -6,9 +6,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "AppTestSupport.hpp"
 #include "OdbcTestFiles.hpp"
@@ -50,11 +48,7 @@ public:
 
     bool waitUntilHeld() const
     {
-        for (int i = 0; i < 600 && session_; ++i) {
-            if (std::filesystem::exists(signal_)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return session_ && guitest::waitUntil([this] { return std::filesystem::exists(signal_); });
     }
 
 private:
