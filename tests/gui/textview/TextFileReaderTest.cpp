@@ -2,7 +2,6 @@
 // its longest line and its UTF-8 verdict are those of reading it in one piece, the way
 // the store's import defines them (CR LF joined, one final end-of-file byte dropped).
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "GuiTestSupport.hpp"
 #include "LineIndex.hpp"
+#include "ParameterRows.hpp"
 #include "TextFileReader.hpp"
 #include "TextStore.hpp"
 
@@ -67,22 +68,16 @@ void expectRead(const QString& name, const QByteArray& file, int parts)
     EXPECT_EQ(content.ascii, e.ascii);
 }
 
-void writeFile(const QString& name, const QByteArray& content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
+using guitest::writeFile;
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : testsupport::NamedRow {
     QByteArray file;
 };
 
 class TextFileReaderTest : public testing::TestWithParam<ReadCase> {
 protected:
-    QTemporaryDir dir;
-    QString fileName() const { return dir.filePath(QStringLiteral("QRESULTS.TXT")); }
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    QString fileName() const { return guitest::fileIn(dir, QStringLiteral("QRESULTS.TXT")); }
 };
 
 // Every split of the file, from one part to more parts than it has lines, so that the
@@ -117,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"InvalidUtf8InTheLastLine", resultsLike(20) + "caf\xe9"},
                     ReadCase{"InvalidUtf8InTheFirstLine", "\xff\r\n" + resultsLike(20)},
                     ReadCase{"CharacterCutByALineEnd", "ab\xc3\r\n\xa9" + resultsLike(10)}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    testsupport::rowName);
 
 TEST(TextFileReader, ManyLinesInManyPartsKeepTheirOrder)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("big.txt"));
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    const QString name = guitest::fileIn(dir, QStringLiteral("big.txt"));
     const QByteArray file = resultsLike(100000);
     writeFile(name, file);
     for (int parts : {0, 3, 16})
@@ -131,8 +126,8 @@ TEST(TextFileReader, ManyLinesInManyPartsKeepTheirOrder)
 
 TEST(TextFileReader, PipeIsReadWhole)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("pipe"));
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    const QString name = guitest::fileIn(dir, QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     const QByteArray file = resultsLike(1000);
     std::thread writer([&] {
@@ -180,8 +175,8 @@ int readWithoutThreads(const QString& name, const QByteArray& expected, qint64 l
 // text, and no thread left waiting for one that never started.
 TEST(TextFileReaderDeathTest, NoThreadToBeHadReadsOnThisThread)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("big.txt"));
+    testsupport::TemporaryFolder dir{"talmoran-view"};
+    const QString name = guitest::fileIn(dir, QStringLiteral("big.txt"));
     const QByteArray file = resultsLike(20000);
     writeFile(name, file);
     const QByteArray expected = expectedFor(file).text;
