@@ -198,7 +198,8 @@ char* volatile allocatedBlock = nullptr;
 
 TEST(IOutOfMemoryFromAllocation, IsAlsoABadAllocForStandardCode)
 {
-    const std::size_t impossible = static_cast<std::size_t>(1) << 62;
+    // Not const: an array bound known this large at compile time is refused by Clang.
+    std::size_t impossible = static_cast<std::size_t>(1) << 62;
     EXPECT_THROW(allocatedBlock = new char[impossible], std::bad_alloc);
     delete[] allocatedBlock;
 }

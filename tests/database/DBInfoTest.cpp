@@ -30,7 +30,9 @@ TEST(DBInfo, TheListLineHasEveryFieldAtItsColumn)
 {
     const DBInfo info(entry("SAMPLE", "SAMPLE", "C:", "SQL00001", "", "A TYPE OF TWENTY CHR", ""));
     IString line;
-    EXPECT_EQ(line.c_str(), info.formatLine(line));
+    // The call first: it fills the line, and the buffer it returns is the one the line holds after it.
+    const char* returned = info.formatLine(line);
+    EXPECT_EQ(line.c_str(), returned);
     ASSERT_EQ(91u, line.length());
     EXPECT_EQ("SAMPLE   ", line.str().substr(0, 9));
     EXPECT_EQ("SAMPLE   ", line.str().substr(9, 9));

@@ -41,7 +41,8 @@ TEST(KeyedString, AssignmentYieldsTheKey)
     EXPECT_EQ(target.key(), -3);
 
     KeyedString self("z", 5);
-    self = self;
+    const KeyedString& same = self; // through a reference: the compiler takes a plain self = self for a slip
+    self = same;
     EXPECT_EQ(self, "z");
     EXPECT_EQ(self.key(), 5);
 }

@@ -104,7 +104,8 @@ TEST(OurString, AssignmentReplacesTheBlock)
     OurString other(2, nullptr);
     s = other;
     EXPECT_EQ(block(s), block(other));
-    s = s;
+    const OurString& same = s; // through a reference: the compiler takes a plain s = s for a slip
+    s = same;
     EXPECT_EQ(block(s), block(other));
 
     OurString own("abcdef");

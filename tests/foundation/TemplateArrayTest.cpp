@@ -89,7 +89,9 @@ TEST(TemplateArray, ACopyOwnsABlockOfItsOwn)
     assigned = source;
     EXPECT_EQ(assigned.size(), 3u);
     EXPECT_EQ(std::memcmp(assigned.data(), "abc", 3), 0);
-    assigned = assigned;
+    // Through a reference: the compiler takes a plain self-assignment for a slip.
+    const TemplateArray<char>& same = assigned;
+    assigned = same;
     EXPECT_EQ(std::memcmp(assigned.data(), "abc", 3), 0);
 }
 
