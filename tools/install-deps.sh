@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev libgmock-dev qt6-base-dev unixodbc unixodbc-dev
           libsqliteodbc sqlite3 postgresql odbc-postgresql time
-          libxcb1-dev pkg-config xvfb openbox)
+          libxcb1-dev pkg-config xvfb openbox
+          clang clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
