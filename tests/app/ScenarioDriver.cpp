@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,8 +167,13 @@ std::vector<Step> scenario(const std::string& name)
                              type(sql);
                              press(Qt::Key_F10);
                          }});
-        // The statement runs while the please-wait dialog shows: close the query window.
-        steps.push_back({[] { return visibleTitled("Please Wait") != nullptr; },
+        // The statement runs while the please-wait dialog shows: close the query window
+        // once the worker has opened the results file too. Closing between the two ends
+        // the worker at its next window call, before it writes or runs anything.
+        steps.push_back({[] {
+                             return visibleTitled("Please Wait") != nullptr &&
+                                    std::filesystem::exists("QRESULTS.TXT");
+                         },
                          [] {
                              std::printf("CLOSING WHILE RUNNING\n");
                              std::fflush(stdout);
