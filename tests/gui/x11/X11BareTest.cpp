@@ -14,21 +14,7 @@
 using namespace testres;
 using namespace x11test;
 
-namespace {
-
-class BareX11Test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (display.empty()) GTEST_SKIP() << "no X server (Xvfb is not installed)";
-        install();
-    }
-    void TearDown() override { guitest::processEvents(); }
-
-    XView x;
-};
-
-} // namespace
+using BareX11Test = X11Test;
 
 TEST_F(BareX11Test, GivingAFrameTheFocusRaisesIt)
 {

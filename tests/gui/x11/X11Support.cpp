@@ -14,6 +14,7 @@
 
 #include "GuiTestApplication.hpp"
 #include "GuiTestSupport.hpp"
+#include "../TestResources.hpp"
 #include "QtAccess.hpp"
 
 namespace x11test {
@@ -182,6 +183,18 @@ QPoint XView::screenPosition(xcb_window_t window)
     QPoint position = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
     std::free(reply);
     return position;
+}
+
+void X11Test::SetUp()
+{
+    if (display.empty())
+        GTEST_SKIP() << "no X server (Xvfb, or openbox for the window manager's tests, is missing)";
+    testres::install();
+}
+
+void X11Test::TearDown()
+{
+    guitest::processEvents();
 }
 
 } // namespace x11test

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <sys/types.h>
@@ -48,6 +49,16 @@ public:
 private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
+};
+
+// A test of frames on this process's X server, with the window layer's test resources;
+// it skips where no server could be started.
+class X11Test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    XView x;
 };
 
 } // namespace x11test

@@ -11,21 +11,7 @@
 using namespace testres;
 using namespace x11test;
 
-namespace {
-
-class WindowManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (display.empty()) GTEST_SKIP() << "no X server with a window manager (Xvfb or openbox is missing)";
-        install();
-    }
-    void TearDown() override { guitest::processEvents(); }
-
-    XView x;
-};
-
-} // namespace
+using WindowManagerTest = X11Test;
 
 TEST_F(WindowManagerTest, FramesAtShellPositionsHaveTheirTitleBarsOnTheScreen)
 {
