@@ -32,9 +32,6 @@ public:
     FetchBlock(const FetchBlock&) = delete;
     FetchBlock& operator=(const FetchBlock&) = delete;
 
-    // The rows a fetch may bring (1 when the driver refused blocks).
-    std::size_t capacity() const { return capacity_; }
-
     // What to bind column i (from 0) to: its value array, the bytes of one value and its
     // length/indicator array.
     char* values(std::size_t i) { return values_.data() + offsets_[i] * capacity_; }
@@ -46,13 +43,6 @@ public:
     // After fetch() returned code: the rows to take, and whether the fetch failed.
     std::size_t rows(cli::SQLRETURN code) const;
     bool failed(cli::SQLRETURN code) const;
-
-    // Value and length/indicator of column i in row r of the block.
-    const char* value(std::size_t i, std::size_t r) const
-    {
-        return values_.data() + offsets_[i] * capacity_ + r * bytes_[i];
-    }
-    cli::SQLLEN indicator(std::size_t i, std::size_t r) const { return indicators_[i * capacity_ + r]; }
 
 private:
     // Rows the driver reports, cut before the first row in error.
