@@ -326,12 +326,6 @@ unsigned long IFrameWindow::result() const
 
 IFrameWindow& IFrameWindow::setFocus()
 {
-    // A frame that takes the keyboard comes to the top as well: typing must never go
-    // into a window that another one covers.
-    gui::onGuiThread([&] {
-        QWidget* widget = IWindowData::of(*this).requireWidget();
-        if (widget->isWindow() && widget->isVisible()) widget->raise();
-    });
     IWindow::setFocus();
     return *this;
 }

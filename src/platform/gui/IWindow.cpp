@@ -312,7 +312,12 @@ IWindow& IWindow::setFocus()
 {
     gui::onGuiThread([&] {
         QWidget* widget = data_->requireWidget();
-        if (widget->isWindow()) widget->activateWindow();
+        if (widget->isWindow()) {
+            // A window that takes the keyboard comes to the top as well: typing must never
+            // go into a window that another one covers.
+            if (widget->isVisible()) widget->raise();
+            widget->activateWindow();
+        }
         widget->setFocus(Qt::OtherFocusReason);
     });
     return *this;
