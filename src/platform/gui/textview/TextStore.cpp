@@ -88,7 +88,6 @@ bool TextStore::importFile(const QString& fileName, qint64 position, QString* er
             // Not UTF-8: one character per byte (Latin-1), so that no byte of the file is lost.
             read.text = QString::fromLatin1(read.text).toUtf8();
             read.ascii = false;
-            read.lines.build(read.text.constData(), read.text.size());
         }
         if (size() > 0) {
             // Inserted into a text: the file's lines join the lines around them.
@@ -98,8 +97,10 @@ bool TextStore::importFile(const QString& fileName, qint64 position, QString* er
                 .append(read.text)
                 .append(text_.constData() + at, size() - at);
             read.text = std::move(combined);
-            read.lines.build(read.text.constData(), read.text.size());
         }
+        // The reader's index holds for its text only: a converted or combined text is
+        // indexed once more, as a whole.
+        if (!read.utf8 || size() > 0) read.lines.build(read.text.constData(), read.text.size());
     } catch (const std::bad_alloc&) {
         setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
         return false;
