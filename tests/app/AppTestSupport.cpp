@@ -84,18 +84,6 @@ WorkingFolder::~WorkingFolder()
     std::filesystem::current_path(previous_, ignored);
 }
 
-std::string commandOutput(const std::string& command)
-{
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    ::pclose(pipe);
-    return out;
-}
-
 std::string withoutCarriageReturns(const std::string& text)
 {
     std::string out;

@@ -62,8 +62,6 @@ private:
     std::filesystem::path previous_;
 };
 
-// What a shell command writes to its standard output.
-std::string commandOutput(const std::string& command);
 // The text with its CR LF line ends as line feeds, as the edit control holds it.
 std::string withoutCarriageReturns(const std::string& text);
 

@@ -12,6 +12,7 @@
 #include "OdbcTestFiles.hpp"
 #include "ParameterRows.hpp"
 #include "ProgramRun.hpp"
+#include "ShellCommand.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string psqlCommand(const std::string& arguments)
 
 std::string psqlOutput(const std::string& sql)
 {
-    return apptest::commandOutput(psqlCommand("-c \"" + sql + "\""));
+    return testsupport::commandOutput(psqlCommand("-c \"" + sql + "\""));
 }
 
 // A second session that holds an exclusive lock on table until it is destroyed.

@@ -10,6 +10,7 @@
 #include "OdbcTestFiles.hpp"
 #include "ParameterRows.hpp"
 #include "ProgramRun.hpp"
+#include "ShellCommand.hpp"
 
 namespace {
 
@@ -124,7 +125,7 @@ protected:
     static std::string departments()
     {
         const std::filesystem::path db = OdbcTestFiles::instance().folder() / "sample" / "sample.db";
-        return apptest::commandOutput("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'");
+        return testsupport::commandOutput("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'");
     }
 };
 

@@ -2,16 +2,12 @@
 // replacement directory, and scripting from another process through the environment.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "CliDouble.hpp"
 #include "OdbcTestFiles.hpp"
 #include "ParameterRows.hpp"
+#include "ShellCommand.hpp"
 
 namespace {
 
@@ -106,14 +102,9 @@ TEST_F(CliDouble, WithoutAReplacementTheRealDirectoryIsScanned)
 
 std::pair<int, std::string> runProbe(const char* failures)
 {
-    std::string command = std::string("TALMORAN_CLI_FAIL='") + failures + "' " + CLI_DOUBLE_PROBE;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string output;
-    std::array<char, 256> chunk{};
-    while (std::fgets(chunk.data(), chunk.size(), pipe.get()))
-        output += chunk.data();
-    const int status = ::pclose(pipe.release());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    testsupport::CommandResult result =
+        testsupport::runCommand(std::string("TALMORAN_CLI_FAIL='") + failures + "' " + CLI_DOUBLE_PROBE);
+    return {result.exitCode, std::move(result.output)};
 }
 
 struct ProbeCase : testsupport::NamedRow {
