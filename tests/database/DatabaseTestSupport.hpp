@@ -12,6 +12,7 @@
 #include <locale.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CLIDatabase.hpp"
 #include "FileContents.hpp"
@@ -71,6 +72,18 @@ public:
         return n;
     }
     std::size_t characters(const std::string& text) const { return characters(text.data(), text.size()); }
+
+    // Checks that the header, the dashes and the first row of a result table in a results
+    // file (lines 1, 2 and 4; line 3 is empty) are each that many characters wide.
+    void expectTableLinesOfWidth(const std::string& file, std::size_t width) const
+    {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(file.substr(at, end - at));
+        ASSERT_GE(lines.size(), 4u);
+        for (std::size_t i : {0u, 1u, 3u})
+            EXPECT_EQ(width, characters(lines[i])) << "line " << i + 1;
+    }
 
 private:
     locale_t locale_;

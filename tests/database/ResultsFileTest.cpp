@@ -303,13 +303,7 @@ TEST_P(ResultsFileWidths, EveryLineHasTheSameWidthInCharacters)
     Table expected({{"V", 10}, {"K", 6}});
     expected.text += GetParam().field + "k     \n";
     EXPECT_EQ(crlf(expected.end(1)), file);
-
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(file.substr(at, end - at));
-    ASSERT_GE(lines.size(), 4u);
-    for (std::size_t i : {0u, 1u, 3u})
-        EXPECT_EQ(16u, decoder.characters(lines[i])) << "line " << i + 1;
+    decoder.expectTableLinesOfWidth(file, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ResultsFileWidths, ::testing::ValuesIn(widthCases), testsupport::rowName);

@@ -68,15 +68,8 @@ TEST_F(Sample, BytesThatAreNotUtf8KeepTheColumnsInLine)
     expected.text += "A\xA0\xA0\xA0\x42     k     \n"; // 5 characters and 5 blanks
     EXPECT_EQ(dbtest::crlf(expected.end(1)), file);
     const dbtest::ReferenceDecoder decoder;
-    if (!decoder.available()) return;
-    for (std::size_t at = 0, line = 1; line <= 4; ++line) {
-        const std::size_t end = file.find("\r\n", at);
-        ASSERT_NE(std::string::npos, end);
-        if (line != 3) { // line 3 is empty
-            EXPECT_EQ(16u, decoder.characters(file.data() + at, end - at)) << "line " << line;
-        }
-        at = end + 2;
-    }
+    if (!decoder.available()) GTEST_SKIP() << "no C.UTF-8 locale here to count the characters with";
+    decoder.expectTableLinesOfWidth(file, 16);
 }
 
 } // namespace
