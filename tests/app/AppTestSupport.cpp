@@ -84,6 +84,25 @@ WorkingFolder::~WorkingFolder()
     std::filesystem::current_path(previous_, ignored);
 }
 
+std::map<std::string, std::string> toolEnvironment(std::map<std::string, std::string> extra)
+{
+    extra["QT_QPA_PLATFORM"] = "offscreen";
+    extra["QT_LOGGING_RULES"] = "*=false";
+    extra["ODBCINI"] = OdbcTestFiles::instance().userFile().string();
+    extra["ODBCSYSINI"] = (OdbcTestFiles::instance().folder() / "sys").string();
+    return extra;
+}
+
+void expectEndedAndNothingSucceeded(const ProgramResult& result, const std::string& resultsFile)
+{
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
+    EXPECT_EQ(resultsFile.find("rows returned"), std::string::npos) << resultsFile;
+    EXPECT_EQ(resultsFile.find("completed successfully"), std::string::npos) << resultsFile;
+}
+
 std::string withoutCarriageReturns(const std::string& text)
 {
     std::string out;

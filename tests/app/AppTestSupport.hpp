@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FileContents.hpp"
 #include "GuiTestSupport.hpp"
 #include "IString.hpp"
+#include "ProgramRun.hpp"
 #include "TemporaryFolder.hpp"
 
 class IMenu;
@@ -61,6 +63,16 @@ private:
     testsupport::TemporaryFolder folder_;
     std::filesystem::path previous_;
 };
+
+// The environment the program tests run the tool in: extra, plus Qt's offscreen
+// platform with its own diagnostics off (they would mix with what the tool writes to its
+// error stream), and the test's data source files.
+std::map<std::string, std::string> toolEnvironment(std::map<std::string, std::string> extra);
+// What every run closed while its statement ran must show: the tool ended by itself
+// (exit 0, nothing on its error stream) once the scenario closed it, and the results
+// file holds no result and no success. The caller checks the hang (result.timedOut)
+// first, and then the database's own report and its data.
+void expectEndedAndNothingSucceeded(const ProgramResult& result, const std::string& resultsFile);
 
 // The text with its CR LF line ends as line feeds, as the edit control holds it.
 std::string withoutCarriageReturns(const std::string& text);

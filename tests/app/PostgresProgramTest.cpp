@@ -81,29 +81,20 @@ TEST_P(PostgresShutdownTest, ClosingTheToolCancelsTheStatementAndCommitsNothing)
         const TableLock lock(table, folder.path() / "locked");
         ASSERT_TRUE(lock.waitUntilHeld());
         result = apptest::runProgram(TALMORAN_SCENARIO_PROGRAM, folder.path(),
-                                     {{"QT_QPA_PLATFORM", "offscreen"},
-                                      {"QT_LOGGING_RULES", "*=false"},
-                                      {"ODBCINI", OdbcTestFiles::instance().userFile().string()},
-                                      {"ODBCSYSINI", (OdbcTestFiles::instance().folder() / "sys").string()},
-                                      {"TALMORAN_SCENARIO", "shutdown-during-query"},
-                                      {"TALMORAN_SCENARIO_ALIAS", "PGTEST"},
-                                      {"TALMORAN_SCENARIO_SQL", sql}},
+                                     apptest::toolEnvironment({{"TALMORAN_SCENARIO", "shutdown-during-query"},
+                                                               {"TALMORAN_SCENARIO_ALIAS", "PGTEST"},
+                                                               {"TALMORAN_SCENARIO_SQL", sql}}),
                                      120000);
     }
     // A hang check: without the cancel the process would wait as long as the lock is held.
     ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
     const std::string file = testsupport::readFile(folder.path() / "QRESULTS.TXT");
+    apptest::expectEndedAndNothingSucceeded(result, file);
     EXPECT_NE(
         file.find("Exception Type : IAccessError, Error ID = 1 Can't Execute Statement Handle  SQLState :  "
                   "57014  ERROR: canceling statement due to user request"),
         std::string::npos)
         << file;
-    EXPECT_EQ(file.find("completed successfully"), std::string::npos) << file;
-    EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
     // Autocommit: the cancelled statement's own transaction was rolled back.
     EXPECT_EQ(psqlOutput("SELECT string_agg(X::text, ',') FROM " + table), "1\n");
     psqlOutput("DROP TABLE " + table);

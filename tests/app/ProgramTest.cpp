@@ -29,12 +29,8 @@ protected:
 
     apptest::ProgramResult run(const char* program, std::map<std::string, std::string> environment)
     {
-        environment["QT_QPA_PLATFORM"] = "offscreen";
-        // Qt's own diagnostics would mix with what the tool writes to its error stream.
-        environment["QT_LOGGING_RULES"] = "*=false";
-        environment["ODBCINI"] = OdbcTestFiles::instance().userFile().string();
-        environment["ODBCSYSINI"] = (OdbcTestFiles::instance().folder() / "sys").string();
-        return apptest::runProgram(program, folder_->path(), environment, 120000);
+        return apptest::runProgram(program, folder_->path(), apptest::toolEnvironment(std::move(environment)),
+                                   120000);
     }
 
     apptest::ProgramResult scenario(const char* name, std::map<std::string, std::string> environment = {})
@@ -135,17 +131,12 @@ TEST_P(ShutdownDuringStatementTest, ClosingTheToolCancelsTheStatementAndCommitsN
         scenario("shutdown-during-query", {{"TALMORAN_SCENARIO_SQL", GetParam().sql}});
     // A hang check: without the cancel the statement, and the process, would run for hours.
     ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_NE(result.out.find("CLOSING WHILE RUNNING"), std::string::npos) << result.out;
     // The worker wrote the driver's error as the report of a failed execution or fetch,
     // after whatever the writer had written: no rows, no success.
     const std::string file = testsupport::readFile(folder_->path() / "QRESULTS.TXT");
+    apptest::expectEndedAndNothingSucceeded(result, file);
     EXPECT_NE(file.find("Exception Type : IAccessError"), std::string::npos) << file;
     EXPECT_NE(file.find("interrupted"), std::string::npos) << file; // the SQLite driver's text
-    EXPECT_EQ(file.find("rows returned"), std::string::npos) << file;
-    EXPECT_EQ(file.find("completed successfully"), std::string::npos) << file;
     EXPECT_EQ(departments(), "4\n");
 }
 
