@@ -11,7 +11,7 @@
 #   OUT_DIR/results.png    the results window
 # Then F3 closes the tool. With --window-manager the display runs openbox, so the
 # screenshots show the frames' title bars as a desktop would, and the script prints
-# where each frame lies. Installs xvfb, xdotool, imagemagick (and openbox) when they
+# where each frame lies. Installs xvfb, xdotool, imagemagick (and openbox, x11-utils) when they
 # are missing (as root). OUT_DIR defaults to .run/screenshots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,6 +38,7 @@ command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
 command -v xdotool >/dev/null 2>&1 || missing+=(xdotool)
 [ -x /usr/bin/import ] || missing+=(imagemagick)
 [ -z "$window_manager" ] || command -v openbox >/dev/null 2>&1 || missing+=(openbox)
+[ -z "$window_manager" ] || command -v xprop >/dev/null 2>&1 || missing+=(x11-utils)
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "missing: ${missing[*]} (run as root to install them)" >&2
@@ -73,7 +74,11 @@ done
 if [ -n "$window_manager" ]; then
     openbox --sm-disable >"$run_dir/openbox.log" 2>&1 &
     wm_pid=$!
-    sleep 1
+    # openbox names its theme on the root window once it has started up.
+    for _ in $(seq 1 100); do
+        xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break
+        sleep 0.1
+    done
 fi
 
 # Prints where a frame's title bar and client area lie on the screen.
