@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "BenchSupport.hpp"
 #include "IFont.hpp"
 #include "IFrameWindow.hpp"
 #include "IMultiLineEdit.hpp"
@@ -30,23 +31,6 @@
 #include "ResultsQuery.hpp"
 
 namespace {
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The offscreen platform says so whenever a window asks for what it cannot do.
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
 
 void paintNow(IMultiLineEdit& edit)
 {
@@ -67,7 +51,7 @@ int main(int argc, char** argv)
     const QString fileName = QString::fromLocal8Bit(argv[3]);
     const bool generate = argc > 4 && std::strcmp(argv[4], "generate") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
+    bench::quietOffscreenMessages();
     QApplication application(argc, argv);
     const IFont font(IFont::systemMonospacedName, 10, true);
 
@@ -97,7 +81,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double residentBefore = residentMegabytes();
+    const double residentBefore = bench::statusMegabytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     resultsEdit.removeAll();
     resultsEdit.importFromFile(fileName.toLocal8Bit().constData(), MLFIE_WINFMT);
@@ -109,7 +93,7 @@ int main(int argc, char** argv)
     application.processEvents();
 
     const double fileMegabytes = QFileInfo(fileName).size() / (1024.0 * 1024.0);
-    const double resident = residentMegabytes();
+    const double resident = bench::statusMegabytes("VmRSS");
     std::printf("%-6s %8lld rows  file %7.1f MiB  load-to-paint %7.3f s  resident %7.1f MiB (%.2f x file; "
                 "%.1f MiB before the load)\n",
                 viewer ? "viewer" : "plain", static_cast<long long>(rows), fileMegabytes, seconds, resident,
