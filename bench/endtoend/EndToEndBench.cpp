@@ -30,11 +30,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationResources.hpp"
+#include "ApplicationSetUp.hpp"
+#include "BenchSupport.hpp"
 #include "CLIDatabase.hpp"
 #include "IException.hpp"
-#include "IFrameWindow.hpp"
-#include "IMultiLineEdit.hpp"
 #include "IThread.hpp"
 #include "QtAccess.hpp"
 #include "QueryWindow.hpp"
@@ -48,31 +47,6 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
-}
-
-// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double statusMegabytes(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    char line[256];
-    double value = -1;
-    const std::size_t keyLength = std::strlen(key);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, key, keyLength) == 0 && line[keyLength] == ':') {
-            value = std::atof(line + keyLength + 1) / 1024.0;
-            break;
-        }
-    }
-    std::fclose(status);
-    return value;
-}
-
-// The offscreen platform says so whenever a window asks for what it cannot do.
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.startsWith(QLatin1String("This plugin does not support")))
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // Watches one run from outside: the results view's text is emptied and loaded again
@@ -139,9 +113,7 @@ class Bench {
 public:
     explicit Bench(const char* dataSource) : database_(nullptr, nullptr, nullptr)
     {
-        registerApplicationResources();
-        IFrameWindow::setDefaultStyle(IFrameWindow::defaultStyle() | IFrameWindow::accelerator);
-        IMultiLineEdit::setDefaultStyle(IMultiLineEdit::defaultStyle() | IMultiLineEdit::horizontalScroll);
+        setUpApplication();
         window_ = std::make_unique<QueryWindow>(WND_QUERY, WND_QUERY_MLE, &database_);
         // What a successful Connect leaves: the connection and Run Query enabled.
         database_.setDatabaseName(dataSource);
@@ -203,7 +175,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
+    bench::quietOffscreenMessages();
     QApplication application(argc, argv);
     try {
         Bench bench(argv[1]);
@@ -218,8 +190,8 @@ int main(int argc, char** argv)
             const RunTimes times = bench.run(argv[2]);
             const double file = QFileInfo(QStringLiteral("QRESULTS.TXT")).size() / (1024.0 * 1024.0);
             std::printf("paint %.4f written %.4f load %.4f file %.1f resident %.1f peak %.1f\n", times.paint,
-                        times.written, times.paint - times.written, file, statusMegabytes("VmRSS"),
-                        statusMegabytes("VmHWM"));
+                        times.written, times.paint - times.written, file, bench::statusMegabytes("VmRSS"),
+                        bench::statusMegabytes("VmHWM"));
         }
     } catch (const IException& exception) {
         std::fprintf(stderr, "endtoend_bench: %s\n", exception.text());

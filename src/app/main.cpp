@@ -9,13 +9,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ApplicationResources.hpp"
+#include "ApplicationSetUp.hpp"
 #include "CLIDatabase.hpp"
 #include "ExceptionText.hpp"
 #include "ExecutingStatement.hpp"
 #include "IApplication.hpp"
-#include "IFrameWindow.hpp"
-#include "IMultiLineEdit.hpp"
 #include "MessageBoxes.hpp"
 #include "QueryWindow.hpp"
 #include "ResourceIds.hpp"
@@ -43,9 +41,7 @@ int main(int, char**)
 
     int result = 0;
     try {
-        registerApplicationResources();
-        IFrameWindow::setDefaultStyle(IFrameWindow::defaultStyle() | IFrameWindow::accelerator);
-        IMultiLineEdit::setDefaultStyle(IMultiLineEdit::defaultStyle() | IMultiLineEdit::horizontalScroll);
+        setUpApplication();
         // The loop returns only when no worker thread is left, so the windows and the
         // database object are destroyed under no one. A statement still executing then
         // is cancelled, so that closing the tool ends it: its worker writes the driver's

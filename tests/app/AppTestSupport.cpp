@@ -16,11 +16,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "ApplicationResources.hpp"
+#include "ApplicationSetUp.hpp"
 #include "FileContents.hpp"
 #include "GuiTestSupport.hpp"
-#include "IFrameWindow.hpp"
-#include "IMultiLineEdit.hpp"
 #include "OdbcTestFiles.hpp"
 #include "QtAccess.hpp"
 
@@ -47,9 +45,7 @@ void prepareApplication()
     static bool prepared = false;
     if (prepared) return;
     prepared = true;
-    registerApplicationResources();
-    IFrameWindow::setDefaultStyle(IFrameWindow::defaultStyle() | IFrameWindow::accelerator);
-    IMultiLineEdit::setDefaultStyle(IMultiLineEdit::defaultStyle() | IMultiLineEdit::horizontalScroll);
+    setUpApplication();
 }
 
 std::string makeSample(const std::filesystem::path& dir)
