@@ -11,22 +11,22 @@
 
 namespace gui {
 
+IFrameWindow* FrameLink::live() const
+{
+    return frame_ && IWindowData::isAlive(frame_, serial_) ? frame_ : nullptr;
+}
+
+void FrameLink::set(IFrameWindow* frame)
+{
+    frame_ = frame;
+    serial_ = frame ? IWindowData::of(*frame).serial : 0;
+}
+
 MainFrameWidget::MainFrameWidget(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags) {}
 
 MainFrameWidget::~MainFrameWidget()
 {
     if (IFrameWindow* frame = liveFrame()) frameWidgetGone(frame, true);
-}
-
-IFrameWindow* MainFrameWidget::liveFrame() const
-{
-    return frame_ && IWindowData::isAlive(frame_, serial_) ? frame_ : nullptr;
-}
-
-void MainFrameWidget::setFrame(IFrameWindow* frame)
-{
-    frame_ = frame;
-    serial_ = frame ? IWindowData::of(*frame).serial : 0;
 }
 
 void MainFrameWidget::closeEvent(QCloseEvent* event)
@@ -58,17 +58,6 @@ DialogFrameWidget::DialogFrameWidget(QWidget* parent, bool insideParent) : QFram
 DialogFrameWidget::~DialogFrameWidget()
 {
     if (IFrameWindow* frame = liveFrame()) frameWidgetGone(frame, true);
-}
-
-IFrameWindow* DialogFrameWidget::liveFrame() const
-{
-    return frame_ && IWindowData::isAlive(frame_, serial_) ? frame_ : nullptr;
-}
-
-void DialogFrameWidget::setFrame(IFrameWindow* frame)
-{
-    frame_ = frame;
-    serial_ = frame ? IWindowData::of(*frame).serial : 0;
 }
 
 void DialogFrameWidget::setAreaSize(const QSize& size)

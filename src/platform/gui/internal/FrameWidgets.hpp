@@ -23,28 +23,40 @@ void frameCloseRequested(IFrameWindow* frame);
 // widgetDeleted: the widget is being deleted by Qt (with its parent).
 void frameWidgetGone(IFrameWindow* frame, bool widgetDeleted);
 
-class MainFrameWidget : public QMainWindow {
+// The frame that a frame widget belongs to, and the serial that tells whether that frame
+// still lives.
+class FrameLink {
 public:
-    MainFrameWidget(QWidget* parent, Qt::WindowFlags flags);
-    ~MainFrameWidget() override;
-    // The frame, while it lives and holds this widget.
-    IFrameWindow* liveFrame() const;
-    void setFrame(IFrameWindow* frame);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The frame, while it lives and holds the widget.
+    IFrameWindow* live() const;
+    void set(IFrameWindow* frame);
 
 private:
     IFrameWindow* frame_ = nullptr;
     std::uint64_t serial_ = 0;
 };
 
+class MainFrameWidget : public QMainWindow {
+public:
+    MainFrameWidget(QWidget* parent, Qt::WindowFlags flags);
+    ~MainFrameWidget() override;
+    // The frame, while it lives and holds this widget.
+    IFrameWindow* liveFrame() const { return frame_.live(); }
+    void setFrame(IFrameWindow* frame) { frame_.set(frame); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FrameLink frame_;
+};
+
 class DialogFrameWidget : public QFrame {
 public:
     DialogFrameWidget(QWidget* parent, bool insideParent);
     ~DialogFrameWidget() override;
-    IFrameWindow* liveFrame() const;
-    void setFrame(IFrameWindow* frame);
+    IFrameWindow* liveFrame() const { return frame_.live(); }
+    void setFrame(IFrameWindow* frame) { frame_.set(frame); }
 
     // The area below the title bar, where the controls lie.
     QWidget* clientArea() const { return area_; }
@@ -69,8 +81,7 @@ private:
     QLabel* title_ = nullptr;
     QWidget* area_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
-    IFrameWindow* frame_ = nullptr;
-    std::uint64_t serial_ = 0;
+    FrameLink frame_;
     bool anchored_ = false;
     IPoint anchor_;
 };
