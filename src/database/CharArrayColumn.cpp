@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Utf8Text.hpp"
+#include "Utf8.hpp"
 
 CharArrayColumn::CharArrayColumn(const TableColumn& description)
 {

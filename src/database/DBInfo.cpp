@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "StringFunctions.hpp"
-#include "Utf8Text.hpp"
+#include "Utf8.hpp"
 
 namespace {
 // Appends text, then blanks up to width characters.

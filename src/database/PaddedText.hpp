@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "Utf8Text.hpp"
+#include "Utf8.hpp"
 
 namespace padded {
 

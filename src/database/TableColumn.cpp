@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ColumnInfoTranslator.hpp"
-#include "Utf8Text.hpp"
+#include "Utf8.hpp"
 
 namespace {
 // A text as a sequence of characters, so pieces can be laid at character columns.

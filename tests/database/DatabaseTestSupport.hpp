@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cwchar>
 #include <filesystem>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "CLIDatabase.hpp"
 #include "FileContents.hpp"
 #include "OdbcTestFiles.hpp"
+#include "Utf8ReferenceDecoder.hpp"
 
 namespace dbtest {
 
@@ -40,39 +38,9 @@ inline std::string pad(const std::string& text, std::size_t width)
     return text + std::string(width > characters ? width - characters : 0, ' ');
 }
 
-// Characters as the C library's UTF-8 decoder reads them, each byte it cannot decode
-// counted as one (as a viewer shows it): a count made without the code under test.
-class ReferenceDecoder {
+// The reference decoder, with a check of a result table's line widths in characters.
+class ReferenceDecoder : public testsupport::Utf8ReferenceDecoder {
 public:
-    ReferenceDecoder() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {}
-    ~ReferenceDecoder()
-    {
-        if (locale_) freelocale(locale_);
-    }
-    ReferenceDecoder(const ReferenceDecoder&) = delete;
-    ReferenceDecoder& operator=(const ReferenceDecoder&) = delete;
-    bool available() const { return locale_ != nullptr; }
-
-    std::size_t characters(const char* text, std::size_t length) const
-    {
-        const locale_t previous = uselocale(locale_);
-        std::size_t n = 0;
-        std::mbstate_t state{};
-        for (std::size_t i = 0; i < length; ++n) {
-            wchar_t c;
-            const std::size_t used = std::mbrtowc(&c, text + i, length - i, &state);
-            if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
-                state = {};
-                ++i;
-            } else {
-                i += used == 0 ? 1 : used;
-            }
-        }
-        uselocale(previous);
-        return n;
-    }
-    std::size_t characters(const std::string& text) const { return characters(text.data(), text.size()); }
-
     // Checks that the header, the dashes and the first row of a result table in a results
     // file (lines 1, 2 and 4; line 3 is empty) are each that many characters wide.
     void expectTableLinesOfWidth(const std::string& file, std::size_t width) const
@@ -84,9 +52,6 @@ public:
         for (std::size_t i : {0u, 1u, 3u})
             EXPECT_EQ(width, characters(lines[i])) << "line " << i + 1;
     }
-
-private:
-    locale_t locale_;
 };
 
 inline std::string dashes(std::size_t width)

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Utf8Prefix.hpp"
+#include "Utf8.hpp"
 
 namespace {
 
@@ -142,7 +142,7 @@ bool fitsTheListLine(const std::string& name)
 void fill(char* field, std::size_t width, const std::string& text)
 {
     std::memset(field, ' ', width);
-    std::memcpy(field, text.data(), utf8PrefixLength(text, width));
+    std::memcpy(field, text.data(), utf8::prefixBytes(text, width));
 }
 
 // Adds the data sources of one file to entries.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "OdbcDataSources.hpp"
-#include "Utf8Prefix.hpp"
+#include "Utf8.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ void setTokens(admin::StatusRecord& status, std::initializer_list<std::string_vi
         later -= token.size() + 1;
         const std::size_t room =
             sizeof status.tokens > used + later + 1 ? sizeof status.tokens - used - later - 1 : 0;
-        const std::size_t length = utf8PrefixLength(token, room);
+        const std::size_t length = utf8::prefixBytes(token, room);
         std::memcpy(status.tokens + used, token.data(), length);
         used += length + 1;
     }

@@ -21,6 +21,7 @@
 #include "ParameterRows.hpp"
 #include "TextFileReader.hpp"
 #include "TextStore.hpp"
+#include "Utf8.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ Expected expectedFor(QByteArray file)
     for (qint64 i = 0; i < index.lineCount(); ++i)
         e.starts.push_back(index.lineStart(i));
     e.longestLine = index.longestLine();
-    e.utf8 = TextStore::isUtf8(e.text.constData(), e.text.size(), &e.ascii);
+    e.utf8 = utf8::isValid(e.text.constData(), static_cast<std::size_t>(e.text.size()), &e.ascii);
     e.ascii = e.ascii && e.utf8;
     return e;
 }

@@ -105,14 +105,6 @@ protected:
     QString name(const char* base) const { return guitest::fileIn(dir, QString::fromLatin1(base)); }
 };
 
-TEST(Utf8Check, LongAsciiRunsWithOneBadByteLate)
-{
-    QByteArray text(1000, 'a');
-    EXPECT_TRUE(TextStore::isUtf8(text.constData(), text.size()));
-    text[997] = '\xe9';
-    EXPECT_FALSE(TextStore::isUtf8(text.constData(), text.size()));
-}
-
 TEST_F(StoreFileTest, ImportInsertsAtThePosition)
 {
     writeFile(name("part"), "X\r\nY");

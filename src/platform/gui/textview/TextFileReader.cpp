@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TextStore.hpp"
+#include "Utf8.hpp"
 
 // How the parts work together, each step on every part's thread at once, a barrier
 // between steps:
@@ -248,7 +249,7 @@ private:
     {
         if (part.utf8) {
             bool ascii = true;
-            part.utf8 = TextStore::isUtf8(from, to - from, &ascii);
+            part.utf8 = utf8::isValid(from, static_cast<std::size_t>(to - from), &ascii);
             part.ascii = part.ascii && ascii;
         }
         from = to;

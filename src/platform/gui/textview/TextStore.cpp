@@ -4,11 +4,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "TextFileReader.hpp"
+#include "Utf8.hpp"
 
 namespace {
 
@@ -18,56 +18,6 @@ void setError(QString* errorText, const QString& text)
 }
 
 } // namespace
-
-bool TextStore::isUtf8(const char* text, qint64 size, bool* ascii)
-{
-    if (ascii) *ascii = true;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    qint64 i = 0;
-    while (i < size) {
-        // 32, then eight ASCII bytes at a time: the common case of a results file.
-        while (i + 32 <= size) {
-            std::uint64_t words[4];
-            std::memcpy(words, p + i, sizeof words);
-            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0) break;
-            i += 32;
-        }
-        if (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (ascii) *ascii = false;
-        int length;
-        char32_t codePoint;
-        char32_t min;
-        if (c >= 0xC2 && c < 0xE0)
-            length = 2, codePoint = c & 0x1F, min = 0x80;
-        else if (c >= 0xE0 && c < 0xF0)
-            length = 3, codePoint = c & 0x0F, min = 0x800;
-        else if (c >= 0xF0 && c < 0xF5)
-            length = 4, codePoint = c & 0x07, min = 0x10000;
-        else
-            return false;
-        if (i + length > size) return false;
-        for (int k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (p[i + k] & 0x3F);
-        }
-        if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 bool TextStore::importFile(const QString& fileName, qint64 position, QString* errorText)
 {
@@ -117,7 +67,7 @@ void TextStore::setText(const QByteArray& text)
     lines.build(text.constData(), text.size());
     text_ = text;
     lines_ = std::move(lines);
-    isUtf8(text_.constData(), text_.size(), &ascii_);
+    utf8::isValid(text_.constData(), static_cast<std::size_t>(text_.size()), &ascii_);
 }
 
 void TextStore::clear()

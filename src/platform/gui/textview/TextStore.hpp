@@ -44,10 +44,6 @@ public:
     // Whether the text is ASCII only (then bytes and characters are the same).
     bool isAscii() const { return ascii_; }
 
-    // Whether text[0, size) is valid UTF-8 (no overlong forms, no surrogates); ascii
-    // (may be null) tells whether it is ASCII only.
-    static bool isUtf8(const char* text, qint64 size, bool* ascii = nullptr);
-
 private:
     QByteArray text_;
     LineIndex lines_;

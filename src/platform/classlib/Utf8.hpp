@@ -1,14 +1,16 @@
 #pragma once
-// Character counting on UTF-8 text for the widths of the list lines and the results
-// file, which count characters, not bytes. One rule holds for cutting, counting and
-// padding: a well-formed UTF-8 sequence (no overlong form, no surrogate, nothing above
+// The one UTF-8 rule of the whole tool, for every text it writes, cuts, counts, checks or
+// reads: a well-formed UTF-8 sequence (no overlong form, no surrogate, nothing above
 // U+10FFFF, all of it inside the text) is one character, and every other byte is one
-// character of its own, as a viewer shows it (one replacement character per byte).
+// character of its own. The results file counts its widths that way, and the windows
+// decode files that way (a byte that is not part of a sequence shows as its Latin-1
+// character), so a line is as wide on the screen as in the file.
 // Pure functions: any thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace utf8 {
 
@@ -76,6 +78,60 @@ inline std::size_t count(const char* text, std::size_t length)
         }
     }
     return n;
+}
+
+// The longest start of the length bytes at text that holds at most maxBytes bytes and
+// ends between two characters.
+inline std::size_t prefixBytes(const char* text, std::size_t length, std::size_t maxBytes)
+{
+    if (length <= maxBytes) return length;
+    std::size_t i = 0;
+    while (i < maxBytes) {
+        const std::size_t next = i + characterLength(text + i, length - i);
+        if (next > maxBytes) break;
+        i = next;
+    }
+    return i;
+}
+
+inline std::size_t prefixBytes(std::string_view text, std::size_t maxBytes)
+{
+    return prefixBytes(text.data(), text.size(), maxBytes);
+}
+
+// Whether the length bytes at text are all well-formed sequences (valid UTF-8); ascii
+// (may be null) tells whether they are ASCII only. Runs of ASCII go 32, then eight bytes
+// at a time: the common case of a results file.
+inline bool isValid(const char* text, std::size_t length, bool* ascii = nullptr)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    if (ascii) *ascii = true;
+    std::size_t i = 0;
+    while (i < length) {
+        while (i + 32 <= length) {
+            std::uint64_t words[4];
+            std::memcpy(words, text + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & highBits) != 0) break;
+            i += 32;
+        }
+        if (i + 8 <= length) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text + i, 8);
+            if ((word & highBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (ascii) *ascii = false;
+        const std::size_t n = characterLength(text + i, length - i);
+        if (n == 1) return false; // a byte of its own: not a sequence
+        i += n;
+    }
+    return true;
 }
 
 } // namespace utf8

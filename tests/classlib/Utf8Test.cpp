@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
-#include "DatabaseTestSupport.hpp"
 #include "ParameterRows.hpp"
-#include "Utf8Text.hpp"
+#include "Utf8.hpp"
+#include "Utf8ReferenceDecoder.hpp"
 
 namespace {
 
@@ -44,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Sequences, CharacterLength, ::testing::ValuesIn(lengthC
 // The counting, the cutting and a decoder of the system's own must agree for every start
 // (aligned to eight bytes or not) and every length, over ASCII, valid multi-byte
 // characters and each kind of byte that is not part of one.
-TEST(Utf8Text, CountAndPrefixAgreeWithAReferenceDecoderOnEverySlice)
+TEST(Utf8, CountAndPrefixAgreeWithAReferenceDecoderOnEverySlice)
 {
-    const dbtest::ReferenceDecoder decoder;
+    const testsupport::Utf8ReferenceDecoder decoder;
     if (!decoder.available()) GTEST_SKIP() << "no C.UTF-8 locale here";
     const std::string text = "ID \xC3\x84rger na\xC3\xAFve \xE2\x82\xAC 12 \xF0\x9F\x98\x80 x\x80\xBF\xFF"
                              "abcdefghij\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 A\xA0\xA0\xA0\x42 \xC3\x42 "
@@ -62,7 +63,7 @@ TEST(Utf8Text, CountAndPrefixAgreeWithAReferenceDecoderOnEverySlice)
         }
 }
 
-TEST(Utf8Text, PrefixCutsBetweenCharacters)
+TEST(Utf8, PrefixCutsBetweenCharacters)
 {
     const std::string text = "a\xC3\x84\xE2\x82\xAC"; // a, Ä, €: 1 + 2 + 3 bytes
     std::size_t characters = 0;
@@ -75,6 +76,41 @@ TEST(Utf8Text, PrefixCutsBetweenCharacters)
     EXPECT_EQ(3u, characters);
     EXPECT_EQ(5u, utf8::prefix(text.data(), 5, 9, characters));
     EXPECT_EQ(4u, characters);
+}
+
+// A cut to a number of bytes ends between two characters of the one rule: it never keeps
+// part of a sequence, and keeps a stray byte, which is a character of its own.
+TEST(Utf8, PrefixBytesEndsBetweenCharacters)
+{
+    const std::string text = "a\xC3\x84\xE2\x82\xAC"; // a, Ä, €: 1 + 2 + 3 bytes
+    EXPECT_EQ(6u, utf8::prefixBytes(text, 6));
+    EXPECT_EQ(3u, utf8::prefixBytes(text, 5));
+    EXPECT_EQ(1u, utf8::prefixBytes(text, 2));
+    EXPECT_EQ(0u, utf8::prefixBytes(text, 0));
+    EXPECT_EQ(2u, utf8::prefixBytes(std::string("a\xA0\xA0"), 2));
+    EXPECT_EQ(2u, utf8::prefixBytes(std::string("a\xC3\x42"), 2)); // a lone lead byte
+}
+
+// Validity is "every character a well-formed sequence", at every offset of the fast ASCII
+// runs, and ASCII-only is told apart.
+TEST(Utf8, IsValidExactlyWhenNoByteStandsAlone)
+{
+    for (std::size_t at = 0; at < 70; ++at) {
+        std::string text(70, 'a');
+        bool ascii = false;
+        ASSERT_TRUE(utf8::isValid(text.data(), text.size(), &ascii));
+        EXPECT_TRUE(ascii);
+        text[at] = '\xE9';
+        EXPECT_FALSE(utf8::isValid(text.data(), text.size())) << at;
+        if (at + 1 < text.size()) {
+            text[at] = '\xC3';
+            text[at + 1] = '\xA9';
+            EXPECT_TRUE(utf8::isValid(text.data(), text.size(), &ascii)) << at;
+            EXPECT_FALSE(ascii);
+        }
+    }
+    for (const char* invalid : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"})
+        EXPECT_FALSE(utf8::isValid(invalid, std::strlen(invalid))) << invalid;
 }
 
 } // namespace
