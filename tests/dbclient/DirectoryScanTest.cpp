@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -286,20 +287,53 @@ std::string sqlcodeMessage(const admin::StatusRecord& status)
     return buffer;
 }
 
+enum class Which { user, system, drivers };
+enum class Kind { folder, fifo, device };
 struct UnreadableCase : testsupport::NamedRow {
-    bool systemFile; // else the user file
+    Which file;
+    Kind kind; // of what stands in the file's place
+    const char* reason;
 };
-class UnreadableFile : public DirectoryScan, public ::testing::WithParamInterface<UnreadableCase> {};
+class UnreadableFile : public DirectoryScan, public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    std::filesystem::path file() const
+    {
+        switch (GetParam().file) {
+        case Which::user:
+            return files.userFile();
+        case Which::system:
+            return files.systemFile();
+        case Which::drivers:
+            return files.driversFile();
+        }
+        return {};
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove(file()); // before the drivers file is written again: it may be a FIFO
+        files.restoreDrivers();
+        DirectoryScan::TearDown();
+    }
+};
 
-TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
+TEST_P(UnreadableFile, FailsTheOpenWithTheFileAndTheReason)
 {
-    // The other file is a good one: the directory still cannot be read as a whole.
-    const std::filesystem::path file = GetParam().systemFile ? files.systemFile() : files.userFile();
-    if (GetParam().systemFile)
-        files.writeUser(userSource);
-    else
-        files.writeSystem(systemSource);
-    std::filesystem::create_directory(file);
+    // The other files are good ones: the directory still cannot be read as a whole. The
+    // driver manager would wait for ever in the open of a FIFO, and so would a connect.
+    files.writeUser(userSource);
+    files.writeSystem(systemSource);
+    std::filesystem::remove(file());
+    switch (GetParam().kind) {
+    case Kind::folder:
+        std::filesystem::create_directory(file());
+        break;
+    case Kind::fifo:
+        ASSERT_EQ(0, ::mkfifo(file().c_str(), 0600));
+        break;
+    case Kind::device:
+        std::filesystem::create_symlink("/dev/null", file());
+        break;
+    }
     admin::StatusRecord status;
     std::uint16_t handle = 7, count = 7;
     EXPECT_EQ(-1040, admin::openDirectoryScan("", &handle, &count, &status));
@@ -307,18 +341,24 @@ TEST_P(UnreadableFile, AFolderInPlaceOfTheFileFailsTheOpen)
     EXPECT_EQ("58030", std::string(status.sqlstate, 5));
     EXPECT_EQ(0, handle);
     EXPECT_EQ(0, count);
-    EXPECT_EQ(file.string() + ";Is a directory;", tokens(status));
+    EXPECT_EQ(file().string() + ";" + GetParam().reason + ";", tokens(status));
     std::string message = sqlcodeMessage(status);
     std::replace(message.begin(), message.end(), '\n', ' ');
-    EXPECT_EQ("SQL1040N  The ODBC data source file \"" + file.string() +
-                  "\" cannot be read: Is a directory. ",
+    EXPECT_EQ("SQL1040N  The ODBC data source file \"" + file().string() +
+                  "\" cannot be read: " + GetParam().reason + ". ",
               message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadableFile,
-                         ::testing::Values(UnreadableCase{"UserFile", false},
-                                           UnreadableCase{"SystemFile", true}),
-                         testsupport::rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFile,
+    ::testing::Values(UnreadableCase{"UserFile", Which::user, Kind::folder, "Is a directory"},
+                      UnreadableCase{"SystemFile", Which::system, Kind::folder, "Is a directory"},
+                      UnreadableCase{"DriversFileIsAFolder", Which::drivers, Kind::folder, "Is a directory"},
+                      UnreadableCase{"UserFileIsAFifo", Which::user, Kind::fifo, "Not a regular file"},
+                      UnreadableCase{"SystemFileIsAFifo", Which::system, Kind::fifo, "Not a regular file"},
+                      UnreadableCase{"DriversFileIsAFifo", Which::drivers, Kind::fifo, "Not a regular file"},
+                      UnreadableCase{"UserFileIsADevice", Which::user, Kind::device, "Not a regular file"}),
+    testsupport::rowName);
 
 // The SQL code and message tokens of a scan opened in a child process that has given up
 // root, if the test runs as root: root reads any file. Empty when root cannot become

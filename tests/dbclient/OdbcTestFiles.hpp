@@ -110,6 +110,7 @@ private:
                 sections[name] += line + "\n";
         }
         for (const auto& [section, settings] : sections) {
+            if (section.empty()) continue; // lines before the first section, or [], name no data source
             const auto [known, added] = settings_.emplace(section, settings);
             if (!added && known->second != settings)
                 throw std::logic_error("data source [" + section + "] written with other settings than " +

@@ -1,8 +1,6 @@
-// The ODBC data sources read from their files with the driver manager's profile reader,
-// after checking that each file exists and can be read.
+// The ODBC data sources read from their files, each file read once and parsed with the
+// driver manager's rules, then resolved as the driver manager resolves a name.
 #include "OdbcDataSources.hpp"
-
-#include <odbcinst.h>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -13,37 +11,76 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
+#include "OdbcIniFile.hpp"
 #include "Utf8.hpp"
 
 namespace {
 
-enum class FileState { missing, readable, unreadable };
-
-struct FileCheck {
-    FileState state = FileState::missing;
-    int error = 0;
+// One configuration file as read: missing, its bytes, or why it cannot be read.
+struct FileRead {
+    bool exists = false;
+    std::string text;
+    std::string failure; // not empty: the file exists but cannot be read
 };
 
-// Only a regular file that can be opened for reading goes to the profile reader. A path
-// that names nothing is a missing file, and so is a FIFO or a device, which the reader
-// would block on or misread; a folder in the file's place, or a file or folder on the way
-// that refuses access, is a file that cannot be read.
-FileCheck check(const std::string& path)
+FileRead failed(int error)
+{
+    return {true, {}, std::generic_category().message(error)};
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~FileDescriptor()
+    {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Reads a whole regular file. A path that names nothing is a missing file. Anything else
+// that is not a regular file (a FIFO, on whose open the driver manager would wait for ever,
+// a device, a socket) cannot be read, nor can a folder in the file's place or a file or
+// folder on the way that refuses access. The open does not wait, and the file is looked
+// at again once open, so that a FIFO put in its place meanwhile cannot block the read.
+FileRead readFile(const std::string& path)
 {
     if (path.empty()) return {};
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
-        return {FileState::unreadable, errno};
+        return failed(errno);
     }
-    if (S_ISDIR(info.st_mode)) return {FileState::unreadable, EISDIR};
-    if (!S_ISREG(info.st_mode)) return {};
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return {FileState::unreadable, errno};
-    ::close(file);
-    return {FileState::readable, 0};
+    if (S_ISDIR(info.st_mode)) return failed(EISDIR);
+    if (!S_ISREG(info.st_mode)) return {true, {}, "Not a regular file"};
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return errno == ENOENT ? FileRead{} : failed(errno);
+    if (::fstat(file.get(), &info) != 0) return failed(errno);
+    if (!S_ISREG(info.st_mode)) return {true, {}, "Not a regular file"};
+
+    FileRead read{true, {}, {}};
+    read.text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        if (length == read.text.size()) read.text.resize(read.text.size() * 2); // it grew meanwhile
+        const ssize_t n = ::read(file.get(), read.text.data() + length, read.text.size() - length);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failed(errno);
+        }
+        length += static_cast<std::size_t>(n);
+    }
+    read.text.resize(length);
+    return read;
 }
 
 std::string environmentValue(const char* name)
@@ -64,9 +101,8 @@ std::string homeFolder()
     return environmentValue("HOME");
 }
 
-// The profile reader reads a file by its own name only when the name begins with '/' (it
-// takes any other name for the user and system files together), while the driver manager
-// opens a relative $ODBCINI or $ODBCSYSINI from the working folder.
+// A relative $ODBCINI or $ODBCSYSINI names a file in the working folder, as the driver
+// manager opens it; a report names it by its full path.
 std::string fullPath(const std::string& path)
 {
     if (path.empty() || path.front() == '/') return path;
@@ -94,84 +130,90 @@ std::string driversFile()
     return systemFolder() + "/" + (name.empty() ? "odbcinst.ini" : name);
 }
 
-// A value of the file, read by the driver manager's profile reader. The file is named by
-// its full path, so the reader opens that file and no other, and creates none.
-std::string profileString(const std::string& section, const char* key, const std::string& file)
-{
-    char value[256] = "";
-    ::SQLGetPrivateProfileString(section.c_str(), key, "", value, sizeof value, file.c_str());
-    return value;
-}
-
-// The section names of the file, in file order; none when the reader rejects the file.
-std::vector<std::string> sectionNames(const std::string& file)
-{
-    constexpr std::size_t longestName = 1000; // the reader's limit for a section name
-    constexpr std::size_t largestBuffer = 16u << 20;
-    std::vector<char> buffer(64u << 10);
-    int length = 0;
-    for (;;) {
-        length = ::SQLGetPrivateProfileString(nullptr, nullptr, "", buffer.data(),
-                                              static_cast<int>(buffer.size()), file.c_str());
-        if (length < 0) return {};
-        // The reader stops at a name that does not fit: read again with room to spare.
-        if (static_cast<std::size_t>(length) + longestName + 2 <= buffer.size() ||
-            buffer.size() >= largestBuffer)
-            break;
-        buffer.resize(buffer.size() * 2);
-    }
-    std::vector<std::string> names;
-    for (std::size_t at = 0; at < static_cast<std::size_t>(length) && buffer[at];) {
-        names.emplace_back(buffer.data() + at);
-        at += names.back().size() + 1;
-    }
-    return names;
-}
-
-// The list line names the data source by its second blank-separated word, and the alias
-// field holds 8 bytes: a name with white space, or a longer one, could not be connected.
+// A data source whose name the list line cannot carry could not be connected from it.
+// Connect takes the alias as the line's second blank-separated word, the alias field
+// holds 8 bytes, and the window shows the line as UTF-8 text: an empty name, a longer one,
+// one with white space or one that is not valid UTF-8 (shown with replacement characters,
+// which would be connected instead of its bytes) is left out.
 bool fitsTheListLine(const std::string& name)
 {
-    if (name.size() > sizeof(admin::DirectoryEntry::alias)) return false;
+    if (name.empty() || name.size() > sizeof(admin::DirectoryEntry::alias)) return false;
     for (char c : name)
         if (c == ' ' || (c >= '\t' && c <= '\r')) return false;
-    return true;
+    return utf8::isValid(name.data(), name.size());
 }
 
 // Copies text into a blank-filled field of width bytes without ending inside a UTF-8 character.
-void fill(char* field, std::size_t width, const std::string& text)
+void fill(char* field, std::size_t width, std::string_view text)
 {
     std::memset(field, ' ', width);
     std::memcpy(field, text.data(), utf8::prefixBytes(text, width));
 }
 
-// Adds the data sources of one file to entries.
-void addDataSources(const std::string& file, const FileCheck& drivers, const std::string& driversPath,
-                    std::vector<admin::DirectoryEntry>& entries)
-{
-    for (const std::string& dataSource : sectionNames(file)) {
-        if (!fitsTheListLine(dataSource)) continue;
-        const std::string driver = profileString(dataSource, "Driver", file);
-        std::string node = profileString(dataSource, "Servername", file);
-        if (node.empty()) node = profileString(dataSource, "Server", file);
-        // An empty driver (the [ODBC] section of settings, say) has no description; the
-        // reader would answer an empty section name with the first driver's.
-        std::string type;
-        if (!driver.empty() && drivers.state == FileState::readable)
-            type = profileString(driver, "Description", driversPath);
+// The data sources as the driver manager resolves their names.
+class Resolution {
+public:
+    Resolution(const odbc::IniFile& user, const odbc::IniFile& system, const odbc::IniFile& drivers)
+        : user_(user), system_(system), drivers_(drivers)
+    {
+    }
+
+    // Adds the data sources of the sections that win their names, user ones first.
+    void addEntries(std::vector<admin::DirectoryEntry>& entries) const
+    {
+        for (const odbc::IniFile* file : {&user_, &system_})
+            for (const odbc::IniFile::Section& section : file->sections())
+                if (sectionOf(section.name) == &section && fitsTheListLine(section.name))
+                    entries.push_back(entry(section));
+    }
+
+private:
+    // The section the driver manager reads for a name: the first of that name in the user
+    // file, else the first in the system file.
+    const odbc::IniFile::Section* sectionOf(std::string_view name) const
+    {
+        const odbc::IniFile::Section* section = user_.find(name);
+        return section ? section : system_.find(name);
+    }
+
+    // The driver it loads for a data source: the section's own, else (for a user data
+    // source) that of the system file's section of the name.
+    std::string_view driverOf(const odbc::IniFile::Section& section) const
+    {
+        std::string_view driver = section.value("Driver");
+        if (driver.empty() && &section == user_.find(section.name))
+            if (const odbc::IniFile::Section* system = system_.find(section.name))
+                driver = system->value("Driver");
+        return driver;
+    }
+
+    admin::DirectoryEntry entry(const odbc::IniFile::Section& section) const
+    {
+        const std::string_view driver = driverOf(section);
+        std::string_view node = section.value("Servername");
+        if (node.empty()) node = section.value("Server");
+        // An empty driver (the [ODBC] section of settings, say) has no description.
+        std::string_view type;
+        if (!driver.empty())
+            if (const odbc::IniFile::Section* installed = drivers_.find(driver))
+                type = installed->value("Description");
         if (type.empty()) type = driver;
 
         admin::DirectoryEntry entry;
-        fill(entry.alias, sizeof entry.alias, dataSource);
-        fill(entry.dbname, sizeof entry.dbname, dataSource);
+        fill(entry.alias, sizeof entry.alias, section.name);
+        fill(entry.dbname, sizeof entry.dbname, section.name);
         fill(entry.drive, sizeof entry.drive, "");
         fill(entry.intname, sizeof entry.intname, "");
         fill(entry.nodename, sizeof entry.nodename, node);
         fill(entry.dbtype, sizeof entry.dbtype, type);
-        fill(entry.comment, sizeof entry.comment, profileString(dataSource, "Description", file));
-        entries.push_back(entry);
+        fill(entry.comment, sizeof entry.comment, section.value("Description"));
+        return entry;
     }
-}
+
+    const odbc::IniFile& user_;
+    const odbc::IniFile& system_;
+    const odbc::IniFile& drivers_;
+};
 
 } // namespace
 
@@ -180,22 +222,21 @@ namespace odbc {
 DataSources readDataSources()
 {
     DataSources sources;
-    const std::string files[] = {userDataSourceFile(), systemFolder() + "/odbc.ini"};
-    FileCheck checks[2];
-    for (std::size_t i = 0; i < 2; ++i) {
-        checks[i] = check(files[i]);
-        if (checks[i].state == FileState::unreadable) {
-            sources.unreadableFile = files[i];
-            sources.error = checks[i].error;
+    const std::string paths[] = {userDataSourceFile(), systemFolder() + "/odbc.ini", driversFile()};
+    FileRead files[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The drivers file matters only to a directory that exists.
+        if (i == 2 && !sources.anyFile) return sources;
+        files[i] = readFile(paths[i]);
+        if (!files[i].failure.empty()) {
+            sources.unreadableFile = paths[i];
+            sources.reason = files[i].failure;
             return sources;
         }
-        if (checks[i].state == FileState::readable) sources.anyFile = true;
+        if (i < 2 && files[i].exists) sources.anyFile = true;
     }
-    const std::string driversPath = driversFile();
-    const FileCheck drivers = check(driversPath);
-    for (std::size_t i = 0; i < 2; ++i)
-        if (checks[i].state == FileState::readable)
-            addDataSources(files[i], drivers, driversPath, sources.entries);
+    const IniFile user(files[0].text), system(files[1].text), drivers(files[2].text);
+    Resolution(user, system, drivers).addEntries(sources.entries);
     return sources;
 }
 

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "OdbcDataSources.hpp"
@@ -78,8 +77,8 @@ std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std:
 
     odbc::DataSources sources = odbc::readDataSources();
     if (!sources.unreadableFile.empty()) {
-        const std::string reason = std::generic_category().message(sources.error);
-        return report(status, SQL_DIRECTORY_FILE_UNREADABLE, "58030", {sources.unreadableFile, reason});
+        return report(status, SQL_DIRECTORY_FILE_UNREADABLE, "58030",
+                      {sources.unreadableFile, sources.reason});
     }
     if (!sources.anyFile) return report(status, SQL_DIRECTORY_NOT_FOUND, "58031");
     std::vector<DirectoryEntry>& entries = sources.entries;
