@@ -62,13 +62,27 @@ struct DirectoryEntry {
 };
 static_assert(sizeof(DirectoryEntry) == 84, "the fields lie at their fixed offsets");
 
-// Opens a scan of the directory named by path ("" is the system database directory, the
-// only one there is) and gives its handle and the number of entries.
-std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
-                               StatusRecord* status);
-// Points entry at the scan's next entry; the entry stays valid until the scan is closed.
-std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status);
-std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status);
+// The directory calls, listed once: CALL(name, parameters, arguments), each returning the
+// SQL code. This header declares them; the calls onto the data sources (admin::real) and the
+// product's forwarders expand the same list, and the test double names and counts them.
+// parameters is the call's parameter list in parentheses; arguments names the same
+// parameters in parentheses, as a forwarder passes them on.
+// clang-format off
+#define TALMORAN_DIRECTORY_CALLS(CALL)                                                                       \
+    /* Opens a scan of the directory named by path ("" is the system database directory, */                  \
+    /* the only one there is) and gives its handle and the number of entries. */                             \
+    CALL(openDirectoryScan,                                                                                  \
+         (const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount, StatusRecord* status),     \
+         (path, scanHandle, entryCount, status))                                                             \
+    /* Points entry at the scan's next entry; the entry stays valid until the scan is closed. */             \
+    CALL(getNextDirectoryEntry, (std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status),    \
+         (scanHandle, entry, status))                                                                        \
+    CALL(closeDirectoryScan, (std::uint16_t scanHandle, StatusRecord* status), (scanHandle, status))
+// clang-format on
+
+// A directory call's declaration, also used for admin::real.
+#define TALMORAN_DIRECTORY_DECLARE_CALL(name, parameters, arguments) std::int32_t name parameters;
+TALMORAN_DIRECTORY_CALLS(TALMORAN_DIRECTORY_DECLARE_CALL)
 
 // The message text for the status record's SQL code, its tokens put in, in lines of at most lineWidth
 // characters, each ending in a line feed, zero-terminated in buffer of bufferSize bytes.
