@@ -2,12 +2,21 @@
 // replacement directory, and scripting from another process through the environment.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "CliDouble.hpp"
 #include "OdbcTestFiles.hpp"
 #include "ParameterRows.hpp"
 #include "ShellCommand.hpp"
+
+namespace cli_double {
+// Failures print the calls by name.
+void PrintTo(Call call, std::ostream* out)
+{
+    *out << callName(call);
+}
+} // namespace cli_double
 
 namespace {
 
@@ -99,6 +108,48 @@ TEST_F(CliDouble, WithoutAReplacementTheRealDirectoryIsScanned)
     std::uint16_t handle = 0, count = 0;
     EXPECT_EQ(-1031, admin::openDirectoryScan("", &handle, &count, &status));
 }
+
+// Makes a call with every argument zero: null handles and pointers, no lengths.
+template <class Result, class... Parameters> long callWithZeros(Result (*call)(Parameters...))
+{
+    return call(Parameters{}...);
+}
+
+struct ListedCall : testsupport::NamedRow {
+    Call call;
+    long (*make)();
+    long scriptedResult;
+};
+
+// Every call of the CLI and directory lists, as the double wraps it.
+#define TALMORAN_CLI_ROW(name, ...)                                                                          \
+    {#name, Call::name, [] { return callWithZeros(&cli::name); }, cli::SQL_ERROR},
+#define TALMORAN_DIRECTORY_ROW(name, ...)                                                                    \
+    {#name, Call::name, [] { return callWithZeros(&admin::name); }, admin::SQL_DIRECTORY_READ_FAILED},
+const ListedCall listedCalls[] = {TALMORAN_CLI_CALLS(TALMORAN_CLI_ROW)
+                                      TALMORAN_DIRECTORY_CALLS(TALMORAN_DIRECTORY_ROW)};
+#undef TALMORAN_DIRECTORY_ROW
+#undef TALMORAN_CLI_ROW
+
+class CliDoubleListedCall : public CliDouble, public ::testing::WithParamInterface<ListedCall> {};
+
+// Each call counts as its own kind under its own name, and a failure scripted for it replaces
+// the real call (which, with these arguments, would fail otherwise).
+TEST_P(CliDoubleListedCall, IsCountedAndScriptedAsItself)
+{
+    const ListedCall& row = GetParam();
+    EXPECT_STREQ(row.name, cli_double::callName(row.call));
+    cli_double::script({.call = row.call});
+    // SQLError is never failed: it reads the diagnostics, here the driver manager's answer
+    // to no handles at all.
+    const long expected = row.call == Call::SQLError ? cli::SQL_INVALID_HANDLE : row.scriptedResult;
+    EXPECT_EQ(expected, row.make());
+    EXPECT_EQ(1, cli_double::calls(row.call));
+    EXPECT_EQ(std::vector<Call>{row.call}, cli_double::history());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCall, CliDoubleListedCall, ::testing::ValuesIn(listedCalls),
+                         testsupport::rowName);
 
 std::pair<int, std::string> runProbe(const char* failures)
 {

@@ -5,20 +5,12 @@
 
 namespace admin {
 
-std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
-                               StatusRecord* status)
-{
-    return real::openDirectoryScan(path, scanHandle, entryCount, status);
-}
-
-std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status)
-{
-    return real::getNextDirectoryEntry(scanHandle, entry, status);
-}
-
-std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status)
-{
-    return real::closeDirectoryScan(scanHandle, status);
-}
+#define TALMORAN_FORWARD_DIRECTORY_CALL(name, parameters, arguments)                                         \
+    std::int32_t name parameters                                                                             \
+    {                                                                                                        \
+        return real::name arguments;                                                                         \
+    }
+TALMORAN_DIRECTORY_CALLS(TALMORAN_FORWARD_DIRECTORY_CALL)
+#undef TALMORAN_FORWARD_DIRECTORY_CALL
 
 } // namespace admin

@@ -2,15 +2,17 @@
 // The database administrative API: the scan of the system database directory and the
 // message texts for SQL codes and SQLSTATEs, in the namespace admin.
 //
-// The directory here is the list of ODBC data sources, user ones first, then system
-// ones, in the order of their files, as SQLDataSources gives them. An entry: alias =
-// database name = the data source name, comment = its Description, node name = its
-// Servername (or Server) where it has one, drive and internal name blank, type = the
-// description of its driver (blank when it names no driver). Every field is blank-filled
-// to its width, and a field never ends inside a UTF-8 character. A data source that the
-// list line could not name is left out: one whose name is longer than the 8-byte alias
-// field (it could not be connected by its cut name), and one whose name holds a blank or
-// other white space (the alias is the line's second blank-separated word).
+// The directory here is the list of ODBC data sources that a connect by name reaches,
+// each name once as the driver manager resolves it (user file first, names matched
+// without regard to case), in the order of their files (internal/OdbcDataSources.hpp
+// has the rules). An entry: alias = database name = the data source name, comment = its
+// Description, node name = its Servername (or Server) where it has one, drive and
+// internal name blank, type = the description of its driver (blank when it names no
+// driver). Every field is blank-filled to its width, and a field never ends inside a
+// UTF-8 character. A data source that the list line could not name is left out: one
+// whose name is longer than the 8-byte alias field (it could not be connected by its cut
+// name), one whose name holds a blank or other white space (the alias is the line's
+// second blank-separated word), and one whose name is not valid UTF-8.
 //
 // The files are those the driver manager reads: the user data source file is $ODBCINI,
 // else .odbc.ini in the user's home folder of the password database; the system one is
@@ -18,10 +20,11 @@
 // (or $ODBCINSTINI) in the same folder. The directory does not exist (SQL code -1031,
 // SQLSTATE 58031) when neither data source file exists. An empty file is an empty
 // directory, and so is a file that the driver manager's reader rejects (it lists nothing
-// from it either). A data source file that exists but cannot be read (no read permission,
-// a folder in its place) fails the open (SQL code -1040, SQLSTATE 58030), with the file and
-// the system's reason as the record's message tokens. Reading the directory creates and
-// writes no file.
+// from it either). A data source or drivers file that exists but cannot be read (no read
+// permission, a folder in its place, a FIFO or device, which the driver manager would
+// block on) fails the open (SQL code -1040, SQLSTATE 58030), with the file and the
+// reason as the record's message tokens. Reading the directory creates and writes no
+// file.
 //
 // Every call reports its outcome in the status record; the return value is the same SQL
 // code. Scans are independent; any thread may run its own scan.
@@ -62,13 +65,27 @@ struct DirectoryEntry {
 };
 static_assert(sizeof(DirectoryEntry) == 84, "the fields lie at their fixed offsets");
 
-// Opens a scan of the directory named by path ("" is the system database directory, the
-// only one there is) and gives its handle and the number of entries.
-std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
-                               StatusRecord* status);
-// Points entry at the scan's next entry; the entry stays valid until the scan is closed.
-std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status);
-std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status);
+// The directory calls, listed once: CALL(name, parameters, arguments), each returning the
+// SQL code. This header declares them; the calls onto the data sources (admin::real) and the
+// product's forwarders expand the same list, and the test double names and counts them.
+// parameters is the call's parameter list in parentheses; arguments names the same
+// parameters in parentheses, as a forwarder passes them on.
+// clang-format off
+#define TALMORAN_DIRECTORY_CALLS(CALL)                                                                       \
+    /* Opens a scan of the directory named by path ("" is the system database directory, */                  \
+    /* the only one there is) and gives its handle and the number of entries. */                             \
+    CALL(openDirectoryScan,                                                                                  \
+         (const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount, StatusRecord* status),     \
+         (path, scanHandle, entryCount, status))                                                             \
+    /* Points entry at the scan's next entry; the entry stays valid until the scan is closed. */             \
+    CALL(getNextDirectoryEntry, (std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status),    \
+         (scanHandle, entry, status))                                                                        \
+    CALL(closeDirectoryScan, (std::uint16_t scanHandle, StatusRecord* status), (scanHandle, status))
+// clang-format on
+
+// A directory call's declaration, also used for admin::real.
+#define TALMORAN_DIRECTORY_DECLARE_CALL(name, parameters, arguments) std::int32_t name parameters;
+TALMORAN_DIRECTORY_CALLS(TALMORAN_DIRECTORY_DECLARE_CALL)
 
 // The message text for the status record's SQL code, its tokens put in, in lines of at most lineWidth
 // characters, each ending in a line feed, zero-terminated in buffer of bufferSize bytes.

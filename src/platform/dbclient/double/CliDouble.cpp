@@ -13,12 +13,11 @@
 namespace cli_double {
 namespace {
 
+// The calls' names, in the order of Call.
 const char* const names[callKinds] = {
-    "SQLAllocEnv",           "SQLFreeEnv",         "SQLAllocConnect", "SQLConnect",       "SQLDisconnect",
-    "SQLFreeConnect",        "SQLTransact",        "SQLAllocStmt",    "SQLFreeStmt",      "SQLExecDirect",
-    "SQLNumResultCols",      "SQLRowCount",        "SQLDescribeCol",  "SQLColAttributes", "SQLBindCol",
-    "SQLSetStmtAttr",        "SQLFetch",           "SQLCancel",       "SQLError",         "openDirectoryScan",
-    "getNextDirectoryEntry", "closeDirectoryScan",
+#define TALMORAN_CALL_NAME(name, ...) #name,
+    TALMORAN_CLI_CALLS(TALMORAN_CALL_NAME) TALMORAN_DIRECTORY_CALLS(TALMORAN_CALL_NAME)
+#undef TALMORAN_CALL_NAME
 };
 
 struct Pending {
@@ -238,101 +237,29 @@ std::optional<std::vector<admin::DirectoryEntry>> replacementDirectory()
 // ---- the CLI calls ----------------------------------------------------------------------
 
 namespace cli {
+namespace {
 using cli_double::Call;
-using cli_double::run;
 
-SQLRETURN SQLAllocEnv(SQLHENV* environment)
-{
-    return run(Call::SQLAllocEnv, nullptr, [&] { return real::SQLAllocEnv(environment); });
-}
-SQLRETURN SQLFreeEnv(SQLHENV environment)
-{
-    return run(Call::SQLFreeEnv, environment, [&] { return real::SQLFreeEnv(environment); });
-}
-SQLRETURN SQLAllocConnect(SQLHENV environment, SQLHDBC* connection)
-{
-    return run(Call::SQLAllocConnect, environment,
-               [&] { return real::SQLAllocConnect(environment, connection); });
-}
-SQLRETURN SQLConnect(SQLHDBC connection, const SQLCHAR* dataSource, SQLSMALLINT dataSourceLength,
-                     const SQLCHAR* userId, SQLSMALLINT userIdLength, const SQLCHAR* password,
-                     SQLSMALLINT passwordLength)
-{
-    return run(Call::SQLConnect, connection, [&] {
-        return real::SQLConnect(connection, dataSource, dataSourceLength, userId, userIdLength, password,
-                                passwordLength);
-    });
-}
-SQLRETURN SQLDisconnect(SQLHDBC connection)
-{
-    return run(Call::SQLDisconnect, connection, [&] { return real::SQLDisconnect(connection); });
-}
-SQLRETURN SQLFreeConnect(SQLHDBC connection)
-{
-    return run(Call::SQLFreeConnect, connection, [&] { return real::SQLFreeConnect(connection); });
-}
-SQLRETURN SQLTransact(SQLHENV environment, SQLHDBC connection, SQLUSMALLINT completionType)
-{
-    return run(Call::SQLTransact, connection,
-               [&] { return real::SQLTransact(environment, connection, completionType); });
-}
-SQLRETURN SQLAllocStmt(SQLHDBC connection, SQLHSTMT* statement)
-{
-    return run(Call::SQLAllocStmt, connection, [&] { return real::SQLAllocStmt(connection, statement); });
-}
-SQLRETURN SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option)
+// The calls that do more than count, script and forward. Each gets the real call, which
+// passes on the arguments it was given, and those arguments.
+
+// Dropping a statement forgets where its fetches stored their counts.
+template <class RealCall> SQLRETURN freeStatement(RealCall real, SQLHSTMT statement, SQLUSMALLINT option)
 {
     if (option == SQL_DROP) {
         cli_double::State& s = cli_double::state();
         std::lock_guard<std::mutex> guard(s.mutex);
         s.blocks.erase(statement);
     }
-    return run(Call::SQLFreeStmt, statement, [&] { return real::SQLFreeStmt(statement, option); });
+    return cli_double::run(Call::SQLFreeStmt, statement, real);
 }
-SQLRETURN SQLExecDirect(SQLHSTMT statement, const SQLCHAR* text, SQLINTEGER textLength)
+
+// Notes where the statement's fetches store the rows fetched and each row's status.
+template <class RealCall>
+SQLRETURN setStatementAttribute(RealCall real, SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value,
+                                SQLINTEGER /*length*/)
 {
-    return run(Call::SQLExecDirect, statement,
-               [&] { return real::SQLExecDirect(statement, text, textLength); });
-}
-SQLRETURN SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* columnCount)
-{
-    return cli_double::runCounting(Call::SQLNumResultCols, statement, columnCount,
-                                   [&] { return real::SQLNumResultCols(statement, columnCount); });
-}
-SQLRETURN SQLRowCount(SQLHSTMT statement, SQLLEN* rowCount)
-{
-    return cli_double::runCounting(Call::SQLRowCount, statement, rowCount,
-                                   [&] { return real::SQLRowCount(statement, rowCount); });
-}
-SQLRETURN SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT nameBufferLength,
-                         SQLSMALLINT* nameLength, SQLSMALLINT* dataType, SQLULEN* precision,
-                         SQLSMALLINT* scale, SQLSMALLINT* nullable)
-{
-    return run(Call::SQLDescribeCol, statement, [&] {
-        return real::SQLDescribeCol(statement, column, name, nameBufferLength, nameLength, dataType,
-                                    precision, scale, nullable);
-    });
-}
-SQLRETURN SQLColAttributes(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT descriptorType,
-                           SQLPOINTER characterAttribute, SQLSMALLINT bufferLength, SQLSMALLINT* stringLength,
-                           SQLLEN* numericAttribute)
-{
-    return run(Call::SQLColAttributes, statement, [&] {
-        return real::SQLColAttributes(statement, column, descriptorType, characterAttribute, bufferLength,
-                                      stringLength, numericAttribute);
-    });
-}
-SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT targetType, SQLPOINTER buffer,
-                     SQLLEN bufferLength, SQLLEN* lengthOrIndicator)
-{
-    return run(Call::SQLBindCol, statement, [&] {
-        return real::SQLBindCol(statement, column, targetType, buffer, bufferLength, lengthOrIndicator);
-    });
-}
-SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
-{
-    const SQLRETURN rc = run(Call::SQLSetStmtAttr, statement,
-                             [&] { return real::SQLSetStmtAttr(statement, attribute, value, length); });
+    const SQLRETURN rc = cli_double::run(Call::SQLSetStmtAttr, statement, real);
     if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
         cli_double::State& s = cli_double::state();
         std::lock_guard<std::mutex> guard(s.mutex);
@@ -343,14 +270,22 @@ SQLRETURN SQLSetStmtAttr(SQLHSTMT statement, SQLINTEGER attribute, SQLPOINTER va
     }
     return rc;
 }
-SQLRETURN SQLFetch(SQLHSTMT statement)
+
+// SQLNumResultCols and SQLRowCount: a scripted count replaces what the real call stored.
+template <Call call, class RealCall, class Count>
+SQLRETURN counting(RealCall real, SQLHSTMT statement, Count* count)
+{
+    return cli_double::runCounting(call, statement, count, real);
+}
+
+template <class RealCall> SQLRETURN fetch(RealCall real, SQLHSTMT statement)
 {
     std::optional<cli_double::Failure> failure = cli_double::enter(Call::SQLFetch);
-    if (!failure) return real::SQLFetch(statement);
+    if (!failure) return real();
     const auto scripted = static_cast<SQLRETURN>(failure->returnCode);
     if (failure->count) {
         // A failure in the middle of a block: the rows before the cut stay as fetched.
-        real::SQLFetch(statement);
+        real();
         cli_double::BlockCounters counters;
         {
             cli_double::State& s = cli_double::state();
@@ -361,19 +296,17 @@ SQLRETURN SQLFetch(SQLHSTMT statement)
         if (counters.rowsFetched) *counters.rowsFetched = scripted == SQL_SUCCESS_WITH_INFO ? cut + 1 : cut;
         if (counters.rowStatus) counters.rowStatus[cut] = SQL_ROW_ERROR;
     } else if (scripted == SQL_SUCCESS || scripted == SQL_SUCCESS_WITH_INFO) {
-        real::SQLFetch(statement);
+        real();
     }
     cli_double::leaveDiagnostic(statement, *failure);
     return scripted;
 }
-SQLRETURN SQLCancel(SQLHSTMT statement)
-{
-    return run(Call::SQLCancel, statement, [&] { return real::SQLCancel(statement); });
-}
 
-SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLCHAR* sqlState,
-                   SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT messageBufferLength,
-                   SQLSMALLINT* messageLength)
+// Gives the record of a scripted failure on these handles, else the driver manager's.
+template <class RealCall>
+SQLRETURN readDiagnostic(RealCall real, SQLHENV environment, SQLHDBC connection, SQLHSTMT statement,
+                         SQLCHAR* sqlState, SQLINTEGER* nativeError, SQLCHAR* message,
+                         SQLSMALLINT messageBufferLength, SQLSMALLINT* messageLength)
 {
     cli_double::enter(Call::SQLError);
     std::optional<cli_double::Pending> pending;
@@ -388,10 +321,7 @@ SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, 
             }
         }
     }
-    if (!pending) {
-        return real::SQLError(environment, connection, statement, sqlState, nativeError, message,
-                              messageBufferLength, messageLength);
-    }
+    if (!pending) return real();
     const cli_double::Failure& f = pending->failure;
     if (sqlState) {
         std::memset(sqlState, 0, 6);
@@ -407,5 +337,37 @@ SQLRETURN SQLError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, 
     if (messageLength) *messageLength = static_cast<SQLSMALLINT>(f.message.size());
     return SQL_SUCCESS;
 }
+
+// Every call of the list comes here: those above go their own way, every other call is
+// counted, scripted or forwarded by run(), with a scripted failure's record on diagnosed.
+template <Call call, class RealCall, class... Arguments>
+SQLRETURN doubled([[maybe_unused]] void* diagnosed, RealCall real, Arguments... arguments)
+{
+    if constexpr (call == Call::SQLFreeStmt)
+        return freeStatement(real, arguments...);
+    else if constexpr (call == Call::SQLSetStmtAttr)
+        return setStatementAttribute(real, arguments...);
+    else if constexpr (call == Call::SQLNumResultCols || call == Call::SQLRowCount)
+        return counting<call>(real, arguments...);
+    else if constexpr (call == Call::SQLFetch)
+        return fetch(real, arguments...);
+    else if constexpr (call == Call::SQLError)
+        return readDiagnostic(real, arguments...);
+    else
+        return cli_double::run(call, diagnosed, real);
+}
+} // namespace
+
+// The list's arguments, (a, b), without their parentheses.
+#define TALMORAN_ARGUMENT_LIST(...) __VA_ARGS__
+#define TALMORAN_DOUBLE_CALL(name, parameters, arguments, diagnosed)                                         \
+    SQLRETURN name parameters                                                                                \
+    {                                                                                                        \
+        return doubled<Call::name>(                                                                          \
+            diagnosed, [&] { return real::name arguments; }, TALMORAN_ARGUMENT_LIST arguments);              \
+    }
+TALMORAN_CLI_CALLS(TALMORAN_DOUBLE_CALL)
+#undef TALMORAN_DOUBLE_CALL
+#undef TALMORAN_ARGUMENT_LIST
 
 } // namespace cli

@@ -41,31 +41,16 @@
 
 namespace cli_double {
 
+// The calls of the CLI list (CallLevelInterface.hpp), then those of the directory list
+// (DirectoryApi.hpp).
 enum class Call {
-    SQLAllocEnv,
-    SQLFreeEnv,
-    SQLAllocConnect,
-    SQLConnect,
-    SQLDisconnect,
-    SQLFreeConnect,
-    SQLTransact,
-    SQLAllocStmt,
-    SQLFreeStmt,
-    SQLExecDirect,
-    SQLNumResultCols,
-    SQLRowCount,
-    SQLDescribeCol,
-    SQLColAttributes,
-    SQLBindCol,
-    SQLSetStmtAttr,
-    SQLFetch,
-    SQLCancel,
-    SQLError,
-    openDirectoryScan,
-    getNextDirectoryEntry,
-    closeDirectoryScan,
+#define TALMORAN_CALL_KIND(name, ...) name,
+    TALMORAN_CLI_CALLS(TALMORAN_CALL_KIND) TALMORAN_DIRECTORY_CALLS(TALMORAN_CALL_KIND)
+#undef TALMORAN_CALL_KIND
 };
-constexpr int callKinds = static_cast<int>(Call::closeDirectoryScan) + 1;
+#define TALMORAN_ONE_CALL(name, ...) +1
+constexpr int callKinds = 0 TALMORAN_CLI_CALLS(TALMORAN_ONE_CALL) TALMORAN_DIRECTORY_CALLS(TALMORAN_ONE_CALL);
+#undef TALMORAN_ONE_CALL
 
 struct Failure {
     Call call;

@@ -61,10 +61,10 @@ std::optional<std::int32_t> scripted(Call call, admin::StatusRecord* status)
 }
 } // namespace
 
-namespace admin {
-
-std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
-                               StatusRecord* status)
+// Each call is defined by its qualified name, so that a parameter list that differs from the
+// directory list's is an error here rather than a new overload.
+std::int32_t admin::openDirectoryScan(const char* path, std::uint16_t* scanHandle, std::uint16_t* entryCount,
+                                      StatusRecord* status)
 {
     if (auto code = scripted(Call::openDirectoryScan, status)) {
         if (scanHandle) *scanHandle = 0;
@@ -81,7 +81,8 @@ std::int32_t openDirectoryScan(const char* path, std::uint16_t* scanHandle, std:
     return report(status, 0, "00000");
 }
 
-std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry, StatusRecord* status)
+std::int32_t admin::getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** entry,
+                                          StatusRecord* status)
 {
     if (auto code = scripted(Call::getNextDirectoryEntry, status)) {
         if (entry) *entry = nullptr;
@@ -97,7 +98,7 @@ std::int32_t getNextDirectoryEntry(std::uint16_t scanHandle, DirectoryEntry** en
     return report(status, 0, "00000");
 }
 
-std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status)
+std::int32_t admin::closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status)
 {
     // A scripted close failure still closes the scan, so nothing is left open.
     std::optional<ScriptedCode> failure = scriptedCode(Call::closeDirectoryScan);
@@ -111,5 +112,3 @@ std::int32_t closeDirectoryScan(std::uint16_t scanHandle, StatusRecord* status)
     }
     return failure ? report(status, failure->sqlcode, failure->sqlstate) : code;
 }
-
-} // namespace admin

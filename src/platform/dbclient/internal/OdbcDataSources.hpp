@@ -16,7 +16,7 @@
 // only files that exist and creates and writes nothing. A data source file, or the drivers'
 // odbcinst.ini, that exists but is not a regular file (a FIFO, on whose open the driver
 // manager would wait for ever), or cannot be read, makes the whole directory unreadable.
-// Not for the database layer; any thread.
+// Any thread.
 
 #include <string>
 #include <vector>

@@ -1,0 +1,76 @@
+# cmake -DCOMPILE_COMMANDS=<build>/compile_commands.json -DSOURCE_DIR=<source> -P CheckOdbcInsideCliLayer.cmake
+#
+# The CLI layer (src/platform/dbclient) is the only code that sees unixODBC: everything
+# else uses its own cli:: and admin:: headers. unixODBC's headers lie on the system include
+# path, so an #include <sql.h> anywhere would build; this check reads every source and
+# header of the tree and fails on such an include outside the layer. It also fails if a
+# source outside the layer and its tests compiles with the layer's internal include path
+# (src/platform/dbclient/internal), which is how linking dbclient_internals from above
+# would show.
+set(layer src/platform/dbclient)
+set(layer_tests tests/dbclient)
+set(odbc_headers sql sqlext sqltypes sqlucode sqlspi odbcinst odbcinstext unixodbc unixodbc_conf
+                 uodbc_extras uodbc_stats)
+list(JOIN odbc_headers "|" odbc_names)
+set(odbc_include "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/)?(${odbc_names})\\.h[>\"]")
+
+set(patterns "")
+foreach(folder src tests bench tools)
+    foreach(extension cpp hpp h c cc cxx hh hxx ipp inc def)
+        list(APPEND patterns "${SOURCE_DIR}/${folder}/*.${extension}")
+    endforeach()
+endforeach()
+file(GLOB_RECURSE files ${patterns})
+set(scanned 0)
+set(including "")
+foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    if(relative MATCHES "^${layer}/")
+        continue()
+    endif()
+    math(EXPR scanned "${scanned} + 1")
+    file(STRINGS "${file}" lines REGEX "${odbc_include}")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        list(APPEND including "${relative}: ${line}")
+    endforeach()
+endforeach()
+if(scanned EQUAL 0)
+    message(FATAL_ERROR "no source found under ${SOURCE_DIR}")
+endif()
+
+file(READ "${COMPILE_COMMANDS}" database)
+string(JSON count LENGTH "${database}")
+set(compiled 0)
+set(reaching "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON file GET "${database}" ${i} file)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    if(relative MATCHES "^(${layer}|${layer_tests})/")
+        continue()
+    endif()
+    math(EXPR compiled "${compiled} + 1")
+    string(JSON command GET "${database}" ${i} command)
+    if(command MATCHES "${layer}/internal")
+        list(APPEND reaching "${relative}")
+    endif()
+endforeach()
+if(compiled EQUAL 0)
+    message(FATAL_ERROR "no source outside ${layer} found in ${COMPILE_COMMANDS}")
+endif()
+
+if(including OR reaching)
+    set(report "")
+    if(including)
+        list(JOIN including "\n  " shown)
+        string(APPEND report "unixODBC headers included outside ${layer}:\n  ${shown}\n")
+    endif()
+    if(reaching)
+        list(JOIN reaching "\n  " shown)
+        string(APPEND report "compiled with ${layer}/internal on the include path:\n  ${shown}\n")
+    endif()
+    message(FATAL_ERROR "${report}")
+endif()
+message(STATUS "${scanned} files include no unixODBC header and ${compiled} sources compile without "
+               "the CLI layer's internals")
