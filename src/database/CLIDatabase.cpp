@@ -19,12 +19,19 @@
 #include "FetchBlock.hpp"
 #include "IResource.hpp"
 #include "PaddedText.hpp"
+#include "ReportSite.hpp"
 #include "SortedIStrings.hpp"
 #include "TemplateArray.hpp"
 
 namespace {
-constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLIDB";
+// This module's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\SQLCLI\\CLIDB";
 constexpr const char* fileResultsFunction = "CLIDatabase::fileResults(ostream&,CLIStatement&)";
+constexpr ReportSite resultsNotWritten{file, "CLIDatabase::runQueryToFile(const char*,const char*)", 105};
+constexpr ReportSite bind{file, fileResultsFunction, 146};
+constexpr ReportSite fetch{file, fileResultsFunction, 154};
+} // namespace site
 
 // A column name holds at most 31 characters.
 constexpr std::size_t nameCharacters = 31;
@@ -85,6 +92,9 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
             try {
                 count = statement.calcNumRows();
             } catch (IAccessError&) {
+                // The statement ran and has taken effect; only the driver's count of its rows
+                // is missing. So it is reported as completed, with 0 rows: a failure report
+                // in its place would tell the user that the statement failed.
                 count = 0;
             }
             file << "SQL Statement completed successfully\n";
@@ -102,8 +112,7 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
     } catch (FStreamError& error) {
         error.setText(executed ? "The statement was executed, but its results could not be written:"
                                : "The statement failed, and its error report could not be written:");
-        rethrowAt(error, IExceptionLocation(sourceFile,
-                                            "CLIDatabase::runQueryToFile(const char*,const char*)", 105));
+        rethrowAt(error, site::resultsNotWritten.location());
     }
 }
 
@@ -148,7 +157,7 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
                                                      block.valueBytes(i), block.indicators(i));
         if (bound != cli::SQL_SUCCESS && bound != cli::SQL_SUCCESS_WITH_INFO) {
             CLIErrorInfo info(henv(), hdbc(), hstmt);
-            throwCLIFailure("Error on SQLBindCol", info, sourceFile, fileResultsFunction, 146);
+            throwCLIFailure("Error on SQLBindCol", info, site::bind);
         }
     }
 
@@ -204,7 +213,7 @@ void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
         rows += delivered;
         if (failure) {
             row.flush(output);
-            throwCLIFailure("Error on SQLFetch", *failure, sourceFile, fileResultsFunction, 154);
+            throwCLIFailure("Error on SQLFetch", *failure, site::fetch);
         }
         if (output.bad()) break;   // the file refuses more; its close reports the failure
         if (delivered == 0) break; // a success without a row ends the result as no data does

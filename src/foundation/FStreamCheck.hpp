@@ -25,6 +25,8 @@
 #include "NamedObject.hpp"
 #include "OurString.hpp"
 
+struct ReportSite;
+
 class FStreamError : public IAccessError, public NamedObject {
 public:
     // Unrecoverable.
@@ -108,9 +110,9 @@ public:
     CrLfFileBuffer* rdbuf() const { return &buffer_; }
 
 private:
-    // Throws when the state is not good, with the location of the operation; a
-    // systemError other than 0 (an errno) adds the system's reason after the name.
-    void testState(const char* function, unsigned long line, int systemError = 0);
+    // Throws when the state is not good, located at the operation's site; a systemError
+    // other than 0 (an errno) adds the system's reason after the name.
+    void testState(const ReportSite& where, int systemError = 0);
     // The errno of the open file's first refused write (0: none, or no file open).
     int openFileRefusal() const;
     // Clears the state; a hard failure would survive.
