@@ -74,7 +74,7 @@ std::vector<std::size_t> valueBytes(const TemplateArray<CharArrayColumn>& column
 }
 
 // Binds every column to its values in the block; every value has its own length/indicator,
-// so a NULL is known per value.
+// so a NULL or a cut is known per value.
 void bindColumns(FetchBlock& block, std::size_t count, const CLIConnection& connection, cli::SQLHSTMT hstmt)
 {
     for (std::size_t i = 0; i < count; ++i) {

@@ -27,19 +27,25 @@ std::size_t ResultRows::widestLine(const std::vector<Column>& columns)
 void ResultRows::write(std::size_t rows, std::ostream& output)
 {
     for (std::size_t r = 0; r < rows; ++r) {
+        // Each value comes to one call of field(), which the compiler then inlines here.
         for (const Column& column : columns_) {
             const cli::SQLLEN indicator = column.indicators[r];
-            if (indicator == cli::SQL_NULL_DATA) {
-                lines_.field("-", 1, column.width);
-                continue;
-            }
-            // The CLI terminates what it stores; a value cut to the buffer ends at its last byte.
             const char* value = column.values + r * column.valueBytes;
-            const std::size_t length =
-                indicator >= 0 && static_cast<std::size_t>(indicator) < column.valueBytes
-                    ? static_cast<std::size_t>(indicator)
-                    : column.valueBytes - 1;
-            lines_.field(value, strnlen(value, length), column.width);
+            std::size_t length = 0;
+            bool whole = true;
+            if (indicator == cli::SQL_NULL_DATA) {
+                value = "-";
+                length = 1;
+            } else if (indicator >= 0 && static_cast<std::size_t>(indicator) < column.valueBytes) {
+                // The whole value is in the buffer; a NUL in it ends what a line can show.
+                length = strnlen(value, static_cast<std::size_t>(indicator));
+                whole = length == static_cast<std::size_t>(indicator);
+            } else {
+                // Cut to the buffer by the CLI, which terminates what it kept.
+                length = strnlen(value, column.valueBytes - 1);
+                whole = false;
+            }
+            lines_.field(value, length, column.width, whole);
         }
         lines_.endLine(output);
     }

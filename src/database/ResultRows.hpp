@@ -1,8 +1,11 @@
 #pragma once
 // The row lines of a result table, made from the values of fetched rows as the CLI
 // stored them: one line per row, each value in a field as wide as its column in
-// characters (UTF-8) and ending in at least one blank: at most w - 1 characters of it.
-// A NULL shows as "-".
+// characters (UTF-8) and ending in at least one blank. A NULL shows as "-". A value that
+// the field does not show whole ends in the cut mark "…" after as much of it as fits:
+// one that the CLI cut to its buffer (its length/indicator above the buffer, or
+// SQL_NO_TOTAL), one with more characters than its field shows, and one that holds a NUL
+// (nothing after it can be shown). Every value that fits is written byte for byte.
 //
 // The lines are gathered and written into the stream some 64 kilobytes at a time, so a
 // row costs no allocation and a run of rows one write. Used on the thread that writes
