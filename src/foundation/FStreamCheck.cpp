@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <string>
 #include <system_error>
 
 #include "ReportSite.hpp"
@@ -40,13 +41,25 @@ int openFlags(int mode)
     }
     return flags;
 }
-// The error of a state test. With the system's reason (an errno) the report reads
-// "<name> <reason>": its texts print newest first, so the reason goes in first and the
-// name stays the top text.
-FStreamError stateError(const char* name, int bits, int systemError)
+// The system's reason for an error number (errno); empty for none (0).
+std::string systemReason(int systemError)
 {
-    if (systemError == 0) return FStreamError(name, bits);
-    FStreamError error(std::generic_category().message(systemError).c_str(), bits);
+    return systemError == 0 ? std::string() : std::generic_category().message(systemError);
+}
+
+// Why the buffer could not open a file by name; empty when it tried no call.
+std::string openFailureReason(const CrLfFileBuffer& buffer)
+{
+    if (buffer.openError() == CrLfFileBuffer::notRegularFile) return "Not a regular file";
+    return systemReason(buffer.openError());
+}
+
+// The error of a state test. With a reason the report reads "<name> <reason>": its texts
+// print newest first, so the reason goes in first and the name stays the top text.
+FStreamError stateError(const char* name, int bits, const std::string& reason)
+{
+    if (reason.empty()) return FStreamError(name, bits);
+    FStreamError error(reason.c_str(), bits);
     error.setText(name);
     return error;
 }
@@ -74,11 +87,9 @@ FStreamCheck::FStreamCheck()
 FStreamCheck::FStreamCheck(const char* name, int mode, int prot)
 {
     std::basic_ios<char>::rdbuf(&buffer_);
-    const int flags = openFlags(mode);
-    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
-        setstate(std::ios::failbit);
+    const std::string reason = openFile(name, mode, prot);
     fileName_ = name;
-    testState(site::constructNamed);
+    testState(site::constructNamed, reason);
 }
 
 FStreamCheck::FStreamCheck(int fd)
@@ -124,12 +135,21 @@ void FStreamCheck::clearState()
     clear();
 }
 
-void FStreamCheck::testState(const ReportSite& where, int systemError)
+void FStreamCheck::testState(const ReportSite& where, const std::string& reason)
 {
     if (rdstate() == std::ios::goodbit) return;
     const int bits = stateBits();
     clearState();
-    throwAt(stateError(fileName(), bits, systemError), where.location());
+    throwAt(stateError(fileName(), bits, reason), where.location());
+}
+
+std::string FStreamCheck::openFile(const char* name, int mode, int prot)
+{
+    const int flags = openFlags(mode);
+    if (name && flags >= 0 && buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
+        return std::string();
+    setstate(std::ios::failbit);
+    return name && flags >= 0 ? openFailureReason(buffer_) : std::string();
 }
 
 int FStreamCheck::openFileRefusal() const
@@ -141,17 +161,15 @@ int FStreamCheck::openFileRefusal() const
 void FStreamCheck::checkState()
 {
     // A bad stream is one whose writing the file refused: name the system's reason.
-    testState(site::checkState, bad() ? openFileRefusal() : 0);
+    testState(site::checkState, bad() ? systemReason(openFileRefusal()) : std::string());
 }
 
 void FStreamCheck::open(const char* name, int mode, int prot)
 {
     clearState();
     fileName_ = name;
-    const int flags = openFlags(mode);
-    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
-        setstate(std::ios::failbit);
-    testState(site::open);
+    const std::string reason = openFile(name, mode, prot);
+    testState(site::open, reason);
 }
 
 void FStreamCheck::close()
@@ -175,7 +193,7 @@ void FStreamCheck::close()
         }
         systemError = buffer_.systemError();
     }
-    if (failed) testState(site::close, systemError);
+    if (failed) testState(site::close, systemReason(systemError));
 }
 
 bool FStreamCheck::is_open() const
@@ -217,7 +235,7 @@ std::ostream& FStreamCheck::write(const char* data, int count)
         // Fewer characters taken than asked: end of file plus failure.
         if (ready && buffer_.sputn(data, count) != count) setstate(std::ios::eofbit | std::ios::failbit);
     }
-    testState(site::write, openFileRefusal());
+    testState(site::write, systemReason(openFileRefusal()));
     return *this;
 }
 

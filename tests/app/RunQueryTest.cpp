@@ -156,7 +156,8 @@ TEST_F(RunQueryTest, AResultsFileThatIsAFifoShowsTheReportWithoutWaiting)
     }
     const apptest::BoxRecord& box = boxes_->boxes()[0];
     EXPECT_TRUE(
-        box.text.startsWith("Exception Type : FStreamError, Error ID = 2 QRESULTS.TXT Exception was thrown"))
+        box.text.startsWith("Exception Type : FStreamError, Error ID = 2 QRESULTS.TXT Not a regular file "
+                            "Exception was thrown"))
         << box.text.toStdString();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(query().pleaseWait().isVisible());

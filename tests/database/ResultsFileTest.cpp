@@ -21,6 +21,7 @@
 #include "FStreamCheck.hpp"
 #include "FullFileSystem.hpp"
 #include "ParameterRows.hpp"
+#include "ReadOnlyPlaces.hpp"
 
 namespace {
 
@@ -141,6 +142,75 @@ TEST_F(ResultsFile, AStatementRunsOnlyWhenTheFileOpens)
                  FStreamError);
     EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
 }
+
+// A results file in a read-only folder, a read-only results file, one on a read-only file
+// system: the report names the system's reason after the file's name, and nothing runs.
+// As root the run is made in a child that keeps the permissions (or mounts the folder
+// read-only), so that they stop it.
+struct ReadOnlyCase : testsupport::NamedRow {
+    bool fileExists;         // a results file is there, else none
+    bool readOnlyFileSystem; // the folder is a read-only mount; else the folder (0555) or the file (0444) is
+                             // read-only
+    const char* reason;
+};
+const ReadOnlyCase readOnlyCases[] = {
+    {"ReadOnlyFolder", false, false, "Permission denied"},
+    {"ReadOnlyFile", true, false, "Permission denied"},
+    {"ReadOnlyFileSystem", true, true, "Read-only file system"},
+};
+
+class ResultsFileReadOnly : public ResultsFile, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ResultsFileReadOnly, TheReportNamesTheReasonAndNothingRuns)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = results.parent_path() / "read-only";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const fs::path file = folder / "QRESULTS.TXT";
+    if (GetParam().fileExists) std::ofstream(file) << "old results";
+    if (!GetParam().readOnlyFileSystem)
+        fs::permissions(GetParam().fileExists ? file : folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    const auto restrict = [&] {
+        return GetParam().readOnlyFileSystem ? testsupport::readonly::mountReadOnly(folder)
+                                             : testsupport::readonly::keepPermissions();
+    };
+    const std::optional<std::string> report = testsupport::inRestrictedChild(restrict, [&]() -> std::string {
+        // A connection of the child's own: the parent's stays the parent's.
+        CLIDatabase own(nullptr, nullptr, nullptr);
+        own.setDatabaseName("TESTDB");
+        own.connect();
+        try {
+            own.runQueryToFile("INSERT INTO T VALUES (7, 'SEVEN')", file.c_str());
+        } catch (FStreamError& error) {
+            IString text;
+            return exceptionText(text, error).str();
+        }
+        return "no exception";
+    });
+    const std::string left = GetParam().fileExists ? testsupport::readFile(file) : "";
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+    if (!report) {
+        if (!HasFailure())
+            GTEST_SKIP() << "this system lets no process give up root's rights or mount a folder";
+        return;
+    }
+    EXPECT_EQ("Exception Type : FStreamError, Error ID = 2 " + file.string() + " " + GetParam().reason +
+                  " Exception was thrown from these locations :\n\nMethod :\n"
+                  "FStreamCheck::FStreamCheck(const char*,int,int)\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\n"
+                  "line # 99\n",
+              *report);
+    if (GetParam().fileExists) {
+        EXPECT_EQ("old results", left);
+    }
+    EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ResultsFileReadOnly, ::testing::ValuesIn(readOnlyCases),
+                         testsupport::rowName);
 
 // Opening the results file never waits: a FIFO (without a reader its open would block
 // for ever) or a device is refused as a file that cannot be opened, and nothing runs.
