@@ -31,7 +31,8 @@ CLIDatabase createDatabase()
     }
 }
 
-// The location that the catch-all report names: main's handler in the main module.
+// The location that the catch-all report names: main's handler in the main module. Its
+// texts are fixed report texts (see ReportSite), not this file's __FILE__ and __LINE__.
 const IExceptionLocation mainHandlerLocation("APP\\CLI\\TALMORAN", "main()", 113);
 } // namespace
 

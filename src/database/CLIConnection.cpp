@@ -4,7 +4,15 @@
 #include "IResource.hpp"
 
 namespace {
-constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLICONN";
+// This module's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\SQLCLI\\CLICONN";
+constexpr ReportSite construct{file, "CLIConnection::CLIConnection(const char*,const char*,const char*)", 55};
+constexpr ReportSite allocateConnection{file, "CLIConnection::connect()", 128};
+constexpr ReportSite connect{file, "CLIConnection::connect()", 166};
+constexpr ReportSite commit{file, "CLIConnection::commit()", 95};
+constexpr ReportSite rollback{file, "CLIConnection::rollback()", 233};
+} // namespace site
 } // namespace
 
 CLIConnection::CLIConnection(const char* databaseName, const char* userId, const char* password)
@@ -14,8 +22,7 @@ CLIConnection::CLIConnection(const char* databaseName, const char* userId, const
     // Success with information counts as failure too; the diagnostics come before the free.
     CLIErrorInfo info(environment_.get(), nullptr, nullptr);
     environment_.free();
-    throwCLIFailure("", info, sourceFile, "CLIConnection::CLIConnection(const char*,const char*,const char*)",
-                    55);
+    throwCLIFailure("", info, site::construct);
 }
 
 CLIConnection::~CLIConnection()
@@ -39,14 +46,14 @@ int CLIConnection::connect()
         CLIErrorInfo info(environment_.get(), nullptr, nullptr);
         // A handle allocated with information is ours to free; none stays behind.
         connection_.free();
-        throwCLIFailure("Cannot Allocate CLI Connection ", info, sourceFile, "CLIConnection::connect()", 128);
+        throwCLIFailure("Cannot Allocate CLI Connection ", info, site::allocateConnection);
     }
 
     if (connection_.connect(databaseName(), userId(), password()) != cli::SQL_SUCCESS) {
         CLIErrorInfo info(environment_.get(), connection_.get(), nullptr);
         connection_.free();
-        throwCLIFailure(IString("Cannot Connect CLI Connection ") + databaseName() + "  ", info, sourceFile,
-                        "CLIConnection::connect()", 166);
+        throwCLIFailure(IString("Cannot Connect CLI Connection ") + databaseName() + "  ", info,
+                        site::connect);
     }
     setConnected(1);
     return 0;
@@ -65,8 +72,7 @@ int CLIConnection::commit()
 {
     if (cli::SQLTransact(henv(), hdbc(), cli::SQL_COMMIT) != cli::SQL_SUCCESS) {
         CLIErrorInfo info(henv(), hdbc(), nullptr);
-        throwCLIFailure("Can't Commit Current Transaction  ", info, sourceFile, "CLIConnection::commit()",
-                        95);
+        throwCLIFailure("Can't Commit Current Transaction  ", info, site::commit);
     }
     return 0;
 }
@@ -75,8 +81,7 @@ int CLIConnection::rollback()
 {
     if (cli::SQLTransact(henv(), hdbc(), cli::SQL_ROLLBACK) != cli::SQL_SUCCESS) {
         CLIErrorInfo info(henv(), hdbc(), nullptr);
-        throwCLIFailure("Can't RollBack Current Transaction  ", info, sourceFile, "CLIConnection::rollback()",
-                        233);
+        throwCLIFailure("Can't RollBack Current Transaction  ", info, site::rollback);
     }
     return 0;
 }

@@ -19,15 +19,74 @@
 #include "FetchBlock.hpp"
 #include "IResource.hpp"
 #include "PaddedText.hpp"
+#include "ReportSite.hpp"
+#include "ResultRows.hpp"
 #include "SortedIStrings.hpp"
 #include "TemplateArray.hpp"
 
 namespace {
-constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLIDB";
+// This module's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\SQLCLI\\CLIDB";
 constexpr const char* fileResultsFunction = "CLIDatabase::fileResults(ostream&,CLIStatement&)";
+constexpr ReportSite resultsNotWritten{file, "CLIDatabase::runQueryToFile(const char*,const char*)", 105};
+constexpr ReportSite bind{file, fileResultsFunction, 146};
+constexpr ReportSite fetch{file, fileResultsFunction, 154};
+} // namespace site
 
 // A column name holds at most 31 characters.
 constexpr std::size_t nameCharacters = 31;
+
+// Describes column i + 1 of the statement's result into columns[i], for each column. The
+// CLI's return codes are not examined: the outputs start empty in case a call stores nothing.
+void describeColumns(cli::SQLHSTMT hstmt, TemplateArray<CharArrayColumn>& columns)
+{
+    CLIColTranslator translator;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
+        // Room for 31 characters of up to four bytes.
+        cli::SQLCHAR name[4 * nameCharacters + 1] = {};
+        cli::SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
+        cli::SQLULEN precision = 0;
+        cli::SQLLEN displaySize = 0;
+        cli::SQLDescribeCol(hstmt, c, name, sizeof name, &nameLength, &sqlType, &precision, &scale,
+                            &nullable);
+        cli::SQLColAttributes(hstmt, c, cli::SQL_COLUMN_DISPLAY_SIZE, nullptr, 0, nullptr, &displaySize);
+
+        std::size_t nameChars = 0;
+        const char* nameText = reinterpret_cast<const char*>(name);
+        const std::string shownName(nameText,
+                                    utf8::prefix(nameText, std::strlen(nameText), nameCharacters, nameChars));
+        const auto shownSize = static_cast<std::int32_t>(std::clamp<cli::SQLLEN>(displaySize, -1, INT32_MAX));
+        columns.element(i)->set(c, shownName.c_str(), translator.toColumnType(sqlType),
+                                static_cast<std::uint32_t>(precision), static_cast<std::uint32_t>(scale),
+                                nullable == 1, shownSize);
+    }
+}
+
+// The bytes of one value of each column: its buffer's size.
+std::vector<std::size_t> valueBytes(const TemplateArray<CharArrayColumn>& columns)
+{
+    std::vector<std::size_t> bytes(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        bytes[i] = columns.element(i)->buffer().size();
+    return bytes;
+}
+
+// Binds every column to its values in the block; every value has its own length/indicator,
+// so a NULL or a cut is known per value.
+void bindColumns(FetchBlock& block, std::size_t count, const CLIConnection& connection, cli::SQLHSTMT hstmt)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
+        const cli::SQLRETURN bound = cli::SQLBindCol(hstmt, c, cli::SQL_C_CHAR, block.values(i),
+                                                     block.valueBytes(i), block.indicators(i));
+        if (bound != cli::SQL_SUCCESS && bound != cli::SQL_SUCCESS_WITH_INFO) {
+            CLIErrorInfo info(connection.henv(), connection.hdbc(), hstmt);
+            throwCLIFailure("Error on SQLBindCol", info, site::bind);
+        }
+    }
+}
 
 // Writes lines 1 to 3 of a result table: the names, the dash line and an empty line.
 std::ostream& writeColumnHeaders(std::ostream& output, TemplateArray<CharArrayColumn>& columns)
@@ -46,6 +105,46 @@ std::ostream& writeColumnHeaders(std::ostream& output, TemplateArray<CharArrayCo
     }
     output << "\n" << std::endl;
     return output;
+}
+
+// The row step's view of the block: each column's values, indicators and width.
+std::vector<ResultRows::Column> rowColumns(FetchBlock& block, const TemplateArray<CharArrayColumn>& columns)
+{
+    std::vector<ResultRows::Column> rowColumns(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        rowColumns[i] = {block.values(i), block.indicators(i), static_cast<std::size_t>(block.valueBytes(i)),
+                         columns.element(i)->width()};
+    return rowColumns;
+}
+
+// Fetches blocks until no data and writes their rows; returns the rows written. A failed
+// fetch's diagnostic is read before anything else; the rows the driver delivered before
+// the failing one are written first, then the failure is thrown.
+unsigned long fetchRows(std::ostream& output, FetchBlock& block, ResultRows& rows,
+                        const CLIConnection& connection, cli::SQLHSTMT hstmt)
+{
+    unsigned long written = 0;
+    for (;;) {
+        cli::SQLRETURN fetched = cli::SQL_ERROR;
+        {
+            const ExecutingStatement executing(hstmt); // shut-down may cancel it meanwhile
+            fetched = block.fetch();
+        }
+        if (fetched == cli::SQL_NO_DATA_FOUND) break;
+        std::optional<CLIErrorInfo> failure;
+        if (block.failed(fetched)) failure.emplace(connection.henv(), connection.hdbc(), hstmt);
+        const std::size_t delivered = block.rows(fetched);
+        rows.write(delivered, output);
+        written += delivered;
+        if (failure) {
+            rows.flush(output);
+            throwCLIFailure("Error on SQLFetch", *failure, site::fetch);
+        }
+        if (output.bad()) break;   // the file refuses more; its close reports the failure
+        if (delivered == 0) break; // a success without a row ends the result as no data does
+    }
+    rows.flush(output);
+    return written;
 }
 } // namespace
 
@@ -85,6 +184,9 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
             try {
                 count = statement.calcNumRows();
             } catch (IAccessError&) {
+                // The statement ran and has taken effect; only the driver's count of its rows
+                // is missing. So it is reported as completed, with 0 rows: a failure report
+                // in its place would tell the user that the statement failed.
                 count = 0;
             }
             file << "SQL Statement completed successfully\n";
@@ -102,114 +204,21 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
     } catch (FStreamError& error) {
         error.setText(executed ? "The statement was executed, but its results could not be written:"
                                : "The statement failed, and its error report could not be written:");
-        rethrowAt(error, IExceptionLocation(sourceFile,
-                                            "CLIDatabase::runQueryToFile(const char*,const char*)", 105));
+        rethrowAt(error, site::resultsNotWritten.location());
     }
 }
 
 void CLIDatabase::fileResults(std::ostream& output, CLIStatement& statement)
 {
-    CLIColTranslator translator;
     const std::int32_t n = statement.numResultColumns();
-    const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
-    TemplateArray<CharArrayColumn> columns(count);
+    TemplateArray<CharArrayColumn> columns(n > 0 ? static_cast<std::size_t>(n) : 0);
     const cli::SQLHSTMT hstmt = statement.hstmt();
-
-    std::vector<std::size_t> valueBytes(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
-        // Room for 31 characters of up to four bytes; outputs start empty in case the call stores nothing.
-        cli::SQLCHAR name[4 * nameCharacters + 1] = {};
-        cli::SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
-        cli::SQLULEN precision = 0;
-        cli::SQLLEN displaySize = 0;
-        cli::SQLDescribeCol(hstmt, c, name, sizeof name, &nameLength, &sqlType, &precision, &scale,
-                            &nullable);
-        cli::SQLColAttributes(hstmt, c, cli::SQL_COLUMN_DISPLAY_SIZE, nullptr, 0, nullptr, &displaySize);
-
-        std::size_t nameChars = 0;
-        const char* nameText = reinterpret_cast<const char*>(name);
-        const std::string shownName(nameText,
-                                    utf8::prefix(nameText, std::strlen(nameText), nameCharacters, nameChars));
-        const auto shownSize = static_cast<std::int32_t>(std::clamp<cli::SQLLEN>(displaySize, -1, INT32_MAX));
-        CharArrayColumn& column = *columns.element(i);
-        column.set(c, shownName.c_str(), translator.toColumnType(sqlType),
-                   static_cast<std::uint32_t>(precision), static_cast<std::uint32_t>(scale), nullable == 1,
-                   shownSize);
-        valueBytes[i] = column.buffer().size();
-    }
-
-    // The values are bound in blocks of rows; every value has its own length/indicator,
-    // so a NULL is known per value.
-    FetchBlock block(hstmt, valueBytes);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto c = static_cast<cli::SQLUSMALLINT>(i + 1);
-        const cli::SQLRETURN bound = cli::SQLBindCol(hstmt, c, cli::SQL_C_CHAR, block.values(i),
-                                                     block.valueBytes(i), block.indicators(i));
-        if (bound != cli::SQL_SUCCESS && bound != cli::SQL_SUCCESS_WITH_INFO) {
-            CLIErrorInfo info(henv(), hdbc(), hstmt);
-            throwCLIFailure("Error on SQLBindCol", info, sourceFile, fileResultsFunction, 146);
-        }
-    }
-
+    describeColumns(hstmt, columns);
+    // The values are bound in blocks of rows.
+    FetchBlock block(hstmt, valueBytes(columns));
+    bindColumns(block, columns.size(), *this, hstmt);
     writeColumnHeaders(output, columns);
-
-    // Room for the widest row: every field its w - 1 characters of up to 4 bytes and its blank.
-    std::size_t rowBytes = 1;
-    for (std::size_t i = 0; i < count; ++i)
-        rowBytes += 4 * columns.element(i)->width();
-    // Rows go into the stream some 64 kilobytes at a time.
-    padded::RowBuffer row(rowBytes, std::max<std::size_t>(1, (64 << 10) / rowBytes));
-
-    // What the row loop needs of each column, looked up once.
-    struct Field {
-        const char* values;
-        const cli::SQLLEN* indicators;
-        std::size_t bytes;
-        std::size_t width;
-    };
-    std::vector<Field> fields(count);
-    for (std::size_t i = 0; i < count; ++i)
-        fields[i] = {block.values(i), block.indicators(i), valueBytes[i], columns.element(i)->width()};
-
-    unsigned long rows = 0;
-    for (;;) {
-        cli::SQLRETURN fetched = cli::SQL_ERROR;
-        {
-            const ExecutingStatement executing(hstmt); // shut-down may cancel it meanwhile
-            fetched = block.fetch();
-        }
-        if (fetched == cli::SQL_NO_DATA_FOUND) break;
-        // A failure's diagnostic is read before anything else; the rows the driver delivered
-        // before the failing one are written first, then the failure is reported.
-        std::optional<CLIErrorInfo> failure;
-        if (block.failed(fetched)) failure.emplace(henv(), hdbc(), hstmt);
-        const std::size_t delivered = block.rows(fetched);
-        for (std::size_t r = 0; r < delivered; ++r) {
-            for (const Field& field : fields) {
-                const cli::SQLLEN indicator = field.indicators[r];
-                if (indicator == cli::SQL_NULL_DATA) {
-                    row.field("-", 1, field.width);
-                    continue;
-                }
-                // The CLI terminates what it stores; a value cut to the buffer ends at its last byte.
-                const char* value = field.values + r * field.bytes;
-                const std::size_t length = indicator >= 0 && static_cast<std::size_t>(indicator) < field.bytes
-                                               ? static_cast<std::size_t>(indicator)
-                                               : field.bytes - 1;
-                row.field(value, strnlen(value, length), field.width);
-            }
-            row.endLine(output);
-        }
-        rows += delivered;
-        if (failure) {
-            row.flush(output);
-            throwCLIFailure("Error on SQLFetch", *failure, sourceFile, fileResultsFunction, 154);
-        }
-        if (output.bad()) break;   // the file refuses more; its close reports the failure
-        if (delivered == 0) break; // a success without a row ends the result as no data does
-    }
-    row.flush(output);
-
-    output << "\n\n" << rows << " rows returned\n\n";
+    ResultRows rows(rowColumns(block, columns));
+    const unsigned long count = fetchRows(output, block, rows, *this, hstmt);
+    output << "\n\n" << count << " rows returned\n\n";
 }

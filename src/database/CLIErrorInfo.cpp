@@ -29,10 +29,9 @@ IString CLIErrorInfo::text() const
     return result;
 }
 
-void throwCLIFailure(const IString& fixedText, const CLIErrorInfo& info, const char* file,
-                     const char* function, unsigned long line)
+void throwCLIFailure(const IString& fixedText, const CLIErrorInfo& info, const ReportSite& site)
 {
     const IString text = fixedText + info.text();
     IAccessError error(text, static_cast<std::uint32_t>(info.nativeError()), IException::unrecoverable);
-    throwAt(error, IExceptionLocation(file, function, line));
+    throwAt(error, site.location());
 }

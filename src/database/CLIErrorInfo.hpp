@@ -10,6 +10,7 @@
 #include "CallLevelInterface.hpp"
 #include "IString.hpp"
 #include "NamedObject.hpp"
+#include "ReportSite.hpp"
 
 class CLIErrorInfo : public NamedObject {
 public:
@@ -40,6 +41,5 @@ private:
 };
 
 // Throws the IAccessError of a failed CLI call: fixedText followed by the text of info,
-// the native error as error id, severity unrecoverable, located at file, function, line.
-[[noreturn]] void throwCLIFailure(const IString& fixedText, const CLIErrorInfo& info, const char* file,
-                                  const char* function, unsigned long line);
+// the native error as error id, severity unrecoverable, located at the report site.
+[[noreturn]] void throwCLIFailure(const IString& fixedText, const CLIErrorInfo& info, const ReportSite& site);

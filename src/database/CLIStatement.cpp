@@ -4,8 +4,15 @@
 #include "ExecutingStatement.hpp"
 
 namespace {
-constexpr const char* sourceFile = "COMMON\\SQLCLI\\CLISTMT";
-}
+// This module's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\SQLCLI\\CLISTMT";
+constexpr ReportSite allocate{file, "CLIStatement::CLIStatement(SQLHDBC,SQLHENV,const char*)", 47};
+constexpr ReportSite execute{file, "CLIStatement::run()", 120};
+constexpr ReportSite countColumns{file, "CLIStatement::run()", 124};
+constexpr ReportSite countRows{file, "CLIStatement::calcNumRows()", 69};
+} // namespace site
+} // namespace
 
 CLIStatement::CLIStatement(cli::SQLHDBC connection, cli::SQLHENV environment, const char* sqlText)
     : DBStatement(sqlText), hdbc_(connection), henv_(environment), hstmt_(nullptr)
@@ -14,8 +21,7 @@ CLIStatement::CLIStatement(cli::SQLHDBC connection, cli::SQLHENV environment, co
     CLIErrorInfo info(henv_, hdbc_, hstmt_);
     // A handle allocated with information is dropped here: the destructor will not run.
     if (hstmt_) cli::SQLFreeStmt(hstmt_, cli::SQL_DROP);
-    throwCLIFailure("Can't Allocate Statement Handle  ", info, sourceFile,
-                    "CLIStatement::CLIStatement(SQLHDBC,SQLHENV,const char*)", 47);
+    throwCLIFailure("Can't Allocate Statement Handle  ", info, site::allocate);
 }
 
 CLIStatement::~CLIStatement()
@@ -33,13 +39,13 @@ int CLIStatement::run()
     if (executed == cli::SQL_NO_DATA_FOUND) return cli::SQL_NO_DATA_FOUND;
     if (executed != cli::SQL_SUCCESS && executed != cli::SQL_SUCCESS_WITH_INFO) {
         CLIErrorInfo info(henv_, hdbc_, hstmt_);
-        throwCLIFailure("Can't Execute Statement Handle  ", info, sourceFile, "CLIStatement::run()", 120);
+        throwCLIFailure("Can't Execute Statement Handle  ", info, site::execute);
     }
     cli::SQLSMALLINT count = 0;
     const cli::SQLRETURN counted = cli::SQLNumResultCols(hstmt_, &count);
     if (counted != cli::SQL_SUCCESS && counted != cli::SQL_SUCCESS_WITH_INFO) {
         CLIErrorInfo info(nullptr, nullptr, hstmt_);
-        throwCLIFailure("Error Counting Fetch Columns ", info, sourceFile, "CLIStatement::run()", 124);
+        throwCLIFailure("Error Counting Fetch Columns ", info, site::countColumns);
     }
     setNumResultColumns(count);
     return counted;
@@ -51,7 +57,7 @@ long CLIStatement::calcNumRows()
     const cli::SQLRETURN rc = cli::SQLRowCount(hstmt_, &count);
     if (rc != cli::SQL_SUCCESS && rc != cli::SQL_SUCCESS_WITH_INFO) {
         CLIErrorInfo info(nullptr, nullptr, hstmt_);
-        throwCLIFailure("Error Counting Query Rows ", info, sourceFile, "CLIStatement::calcNumRows()", 69);
+        throwCLIFailure("Error Counting Query Rows ", info, site::countRows);
     }
     return count;
 }

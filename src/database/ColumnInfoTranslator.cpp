@@ -3,7 +3,15 @@
 #include <cstring>
 #include <memory>
 
+#include "ReportSite.hpp"
+
 namespace {
+// This module's report site (see ReportSite: a fixed report text, not this file's line).
+namespace site {
+constexpr ReportSite lookUp{"COMMON\\DBCALL\\COLTRANS", "ColumnInfoTranslator::fromString(const char*) const",
+                            73};
+} // namespace site
+
 struct TypeName {
     short code;
     const char* name;
@@ -36,8 +44,7 @@ std::uint8_t ColumnInfoTranslator::fromString(const char* typeName) const
         }
     } catch (IException& exception) {
         cursor.reset();
-        rethrowAt(exception, IExceptionLocation("COMMON\\DBCALL\\COLTRANS",
-                                                "ColumnInfoTranslator::fromString(const char*) const", 73));
+        rethrowAt(exception, site::lookUp.location());
     }
     return 0;
 }

@@ -2,14 +2,21 @@
 
 #include "ClientError.hpp"
 #include "DirectoryApi.hpp"
+#include "ReportSite.hpp"
 
 namespace {
-constexpr const char* sourceFile = "COMMON\\DBCALL\\DBINFO";
-constexpr const char* function = "getAllDatabases(KeySortedDBInfo&)";
+// This module's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\DBCALL\\DBINFO";
+constexpr const char* scanFunction = "getAllDatabases(KeySortedDBInfo&)";
+constexpr ReportSite openScan{file, scanFunction, 267};
+constexpr ReportSite nextEntry{file, scanFunction, 278};
+constexpr ReportSite closeScan{file, scanFunction, 291};
+} // namespace site
 
-[[noreturn]] void throwClientError(const ClientError& error, unsigned long line)
+[[noreturn]] void throwClientError(const ClientError& error, const ReportSite& where)
 {
-    throwAt(error, IExceptionLocation(sourceFile, function, line));
+    throwAt(error, where.location());
 }
 
 // Scans the directory into a set of its own, then hands each entry to add.
@@ -31,7 +38,7 @@ int getAllDatabases(KeySortedDBInfo& databases)
     std::uint16_t count = 0;
     admin::openDirectoryScan("", &scan, &count, &status);
     if (status.sqlcode == admin::SQL_DIRECTORY_NOT_FOUND) return admin::SQL_DIRECTORY_NOT_FOUND;
-    if (status.sqlcode < 0) throwClientError(ClientError(status), 267);
+    if (status.sqlcode < 0) throwClientError(ClientError(status), site::openScan);
 
     for (std::uint16_t i = 0; i < count; ++i) {
         admin::DirectoryEntry* entry = nullptr;
@@ -40,13 +47,13 @@ int getAllDatabases(KeySortedDBInfo& databases)
             ClientError error(status);
             admin::StatusRecord closing;
             admin::closeDirectoryScan(scan, &closing);
-            throwClientError(error, 278);
+            throwClientError(error, site::nextEntry);
         }
         if (entry) databases.add(DBInfo(*entry)); // a second entry of the same name is not added
     }
 
     admin::closeDirectoryScan(scan, &status);
-    if (status.sqlcode < 0) throwClientError(ClientError(status), 291);
+    if (status.sqlcode < 0) throwClientError(ClientError(status), site::closeScan);
     return status.sqlcode;
 }
 

@@ -13,6 +13,11 @@
 
 namespace padded {
 
+// Ends what a field shows of a value that it does not show whole: one character, so a
+// cut field is as wide as any other and keeps its trailing blank. An ellipsis reads as
+// "goes on" to anyone, in any column type, where a tilde or a hash sign can be data.
+inline constexpr char cutMark[] = "\xE2\x80\xA6"; // U+2026 HORIZONTAL ELLIPSIS
+
 inline void put(std::ostream& out, const char* bytes, std::size_t count)
 {
     if (count == 0) return;
@@ -58,18 +63,25 @@ public:
     RowBuffer(const RowBuffer&) = delete;
     RowBuffer& operator=(const RowBuffer&) = delete;
 
-    // At most width - 1 whole characters of the length bytes at text, then blanks up to width
-    // characters. The caller's capacity holds 4 * (width - 1) + 1 bytes for the field.
-    void field(const char* text, std::size_t length, std::size_t width)
+    // A value that shows whole: its length bytes at text, at most width - 1 characters, then
+    // blanks up to width characters. A value that does not (whole is false: only its start
+    // is at text; or it has more than width - 1 characters) shows its first characters, at
+    // most width - 2, then the cut mark and blanks up to width. The caller's capacity holds
+    // 4 * (width - 1) + 1 bytes for the field; width is at least 2.
+    void field(const char* text, std::size_t length, std::size_t width, bool whole)
     {
         std::size_t bytes = length;
         std::size_t characters = 0;
-        if (length < width) {
+        if (whole && length < width) {
             // A value this short is whole (a character takes at least one byte): count its
             // characters, not its bytes.
             characters = utf8::count(text, length);
         } else {
             bytes = utf8::prefix(text, length, width - 1, characters);
+            if (!whole || bytes < length) {
+                cutField(text, length, width);
+                return;
+            }
         }
         std::memcpy(text_ + used_, text, bytes);
         used_ += bytes;
@@ -92,6 +104,18 @@ public:
     std::size_t capacity() const { return capacity_; }
 
 private:
+    void cutField(const char* text, std::size_t length, std::size_t width)
+    {
+        std::size_t characters = 0;
+        const std::size_t bytes = utf8::prefix(text, length, width - 2, characters);
+        std::memcpy(text_ + used_, text, bytes);
+        used_ += bytes;
+        std::memcpy(text_ + used_, cutMark, sizeof cutMark - 1);
+        used_ += sizeof cutMark - 1;
+        std::memset(text_ + used_, ' ', width - characters - 1);
+        used_ += width - characters - 1;
+    }
+
     char* text_;
     std::size_t capacity_;
     std::size_t size_;

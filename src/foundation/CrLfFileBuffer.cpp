@@ -20,6 +20,7 @@ CrLfFileBuffer::~CrLfFileBuffer()
 
 bool CrLfFileBuffer::open(const char* name, int openFlags, int permission, bool textMode, bool atEnd)
 {
+    openError_ = 0;
     if (isOpen() || !name) return false;
     // Opening without blocking lets a FIFO or a device be refused instead of waiting for
     // a partner; the type is tested on the opened descriptor, so nothing can swap the
@@ -29,14 +30,22 @@ bool CrLfFileBuffer::open(const char* name, int openFlags, int permission, bool 
         fd = ::open(name, (openFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                     static_cast<mode_t>(permission));
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        // Opened without blocking, only a FIFO without a reader, a device without its driver
+        // or a socket answers ENXIO ("No such device or address"): none is a regular file.
+        openError_ = errno == ENXIO ? notRegularFile : errno;
+        return false;
+    }
     struct stat info {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    const bool usable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flags >= 0 &&
-                        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
-                        (!(openFlags & O_TRUNC) || ::ftruncate(fd, 0) == 0) &&
-                        (!atEnd || ::lseek(fd, 0, SEEK_END) >= 0);
-    if (!usable) {
+    int flags = -1;
+    if (::fstat(fd, &info) != 0 || (flags = ::fcntl(fd, F_GETFL)) < 0)
+        openError_ = errno;
+    else if (!S_ISREG(info.st_mode))
+        openError_ = notRegularFile;
+    else if (::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+             ((openFlags & O_TRUNC) && ::ftruncate(fd, 0) != 0) || (atEnd && ::lseek(fd, 0, SEEK_END) < 0))
+        openError_ = errno;
+    if (openError_ != 0) {
         ::close(fd);
         return false;
     }

@@ -24,6 +24,11 @@ public:
     // empties the file (O_TRUNC) only once it is known to be a regular file. atEnd
     // positions at the end after opening.
     bool open(const char* name, int openFlags, int permission, bool textMode, bool atEnd);
+    // Why the last open() returned false: the system's error number (errno) of the call
+    // that failed, or notRegularFile; 0 after an open that succeeded, or one refused
+    // before any call (a file open already, no name).
+    static constexpr int notRegularFile = -1;
+    int openError() const { return openError_; }
     // Uses an open descriptor that stays the caller's (closing the buffer does not
     // close it). False when a file is open already or fd is no open file.
     bool attach(int fd, bool textMode);
@@ -71,6 +76,7 @@ private:
     bool text_ = true;
     bool writeFailed_ = false;
     int systemError_ = 0;
+    int openError_ = 0;
     Direction direction_ = Direction::idle;
 
     // Writing: the put area holds the stream's characters; a flush translates them

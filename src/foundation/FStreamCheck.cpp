@@ -2,11 +2,26 @@
 
 #include <fcntl.h>
 
+#include <string>
 #include <system_error>
 
+#include "ReportSite.hpp"
+
 namespace {
-// The file text of this stream's exception locations, as the reports show it.
-const char* const sourceFile = "COMMON\\CMNSRC\\FSTRMCHK";
+// This stream's report sites (see ReportSite: fixed report texts, not this file's lines).
+namespace site {
+constexpr const char* file = "COMMON\\CMNSRC\\FSTRMCHK";
+constexpr ReportSite constructEmpty{file, "FStreamCheck::FStreamCheck()", 66};
+constexpr ReportSite constructNamed{file, "FStreamCheck::FStreamCheck(const char*,int,int)", 99};
+constexpr ReportSite constructOnHandle{file, "FStreamCheck::FStreamCheck(int)", 124};
+constexpr ReportSite constructOnHandleAndBuffer{file, "FStreamCheck::FStreamCheck(int,char*,int)", 158};
+constexpr ReportSite checkState{file, "FStreamCheck::checkState()", 179};
+constexpr ReportSite open{file, "FStreamCheck::open(const char*,int,int)", 289};
+constexpr ReportSite read{file, "FStreamCheck::read(char*,int)", 333};
+constexpr ReportSite seekoff{file, "FStreamCheck::seekoff(streamoff,ios::seek_dir,int)", 433};
+constexpr ReportSite write{file, "FStreamCheck::write(const char*,int)", 523};
+constexpr ReportSite close{file, "FStreamCheck::close()", 560};
+} // namespace site
 
 // open(2) flags for the stream's mode bits; -1 when the mode asks for neither
 // reading nor writing.
@@ -26,13 +41,25 @@ int openFlags(int mode)
     }
     return flags;
 }
-// The error of a state test. With the system's reason (an errno) the report reads
-// "<name> <reason>": its texts print newest first, so the reason goes in first and the
-// name stays the top text.
-FStreamError stateError(const char* name, int bits, int systemError)
+// The system's reason for an error number (errno); empty for none (0).
+std::string systemReason(int systemError)
 {
-    if (systemError == 0) return FStreamError(name, bits);
-    FStreamError error(std::generic_category().message(systemError).c_str(), bits);
+    return systemError == 0 ? std::string() : std::generic_category().message(systemError);
+}
+
+// Why the buffer could not open a file by name; empty when it tried no call.
+std::string openFailureReason(const CrLfFileBuffer& buffer)
+{
+    if (buffer.openError() == CrLfFileBuffer::notRegularFile) return "Not a regular file";
+    return systemReason(buffer.openError());
+}
+
+// The error of a state test. With a reason the report reads "<name> <reason>": its texts
+// print newest first, so the reason goes in first and the name stays the top text.
+FStreamError stateError(const char* name, int bits, const std::string& reason)
+{
+    if (reason.empty()) return FStreamError(name, bits);
+    FStreamError error(reason.c_str(), bits);
     error.setText(name);
     return error;
 }
@@ -54,24 +81,22 @@ const char* FStreamError::className() const
 FStreamCheck::FStreamCheck()
 {
     std::basic_ios<char>::rdbuf(&buffer_);
-    testState("FStreamCheck::FStreamCheck()", 66);
+    testState(site::constructEmpty);
 }
 
 FStreamCheck::FStreamCheck(const char* name, int mode, int prot)
 {
     std::basic_ios<char>::rdbuf(&buffer_);
-    const int flags = openFlags(mode);
-    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
-        setstate(std::ios::failbit);
+    const std::string reason = openFile(name, mode, prot);
     fileName_ = name;
-    testState("FStreamCheck::FStreamCheck(const char*,int,int)", 99);
+    testState(site::constructNamed, reason);
 }
 
 FStreamCheck::FStreamCheck(int fd)
 {
     std::basic_ios<char>::rdbuf(&buffer_);
     if (!buffer_.attach(fd, true)) setstate(std::ios::failbit);
-    testState("FStreamCheck::FStreamCheck(int)", 124);
+    testState(site::constructOnHandle);
 }
 
 FStreamCheck::FStreamCheck(int fd, char* buffer, int length)
@@ -79,7 +104,7 @@ FStreamCheck::FStreamCheck(int fd, char* buffer, int length)
     std::basic_ios<char>::rdbuf(&buffer_);
     const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
     if (!buffer_.attach(fd, buffer, size, true)) setstate(std::ios::failbit);
-    testState("FStreamCheck::FStreamCheck(int,char*,int)", 158);
+    testState(site::constructOnHandleAndBuffer);
 }
 
 FStreamCheck::~FStreamCheck()
@@ -110,12 +135,21 @@ void FStreamCheck::clearState()
     clear();
 }
 
-void FStreamCheck::testState(const char* function, unsigned long line, int systemError)
+void FStreamCheck::testState(const ReportSite& where, const std::string& reason)
 {
     if (rdstate() == std::ios::goodbit) return;
     const int bits = stateBits();
     clearState();
-    throwAt(stateError(fileName(), bits, systemError), IExceptionLocation(sourceFile, function, line));
+    throwAt(stateError(fileName(), bits, reason), where.location());
+}
+
+std::string FStreamCheck::openFile(const char* name, int mode, int prot)
+{
+    const int flags = openFlags(mode);
+    if (name && flags >= 0 && buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
+        return std::string();
+    setstate(std::ios::failbit);
+    return name && flags >= 0 ? openFailureReason(buffer_) : std::string();
 }
 
 int FStreamCheck::openFileRefusal() const
@@ -127,17 +161,15 @@ int FStreamCheck::openFileRefusal() const
 void FStreamCheck::checkState()
 {
     // A bad stream is one whose writing the file refused: name the system's reason.
-    testState("FStreamCheck::checkState()", 179, bad() ? openFileRefusal() : 0);
+    testState(site::checkState, bad() ? systemReason(openFileRefusal()) : std::string());
 }
 
 void FStreamCheck::open(const char* name, int mode, int prot)
 {
     clearState();
     fileName_ = name;
-    const int flags = openFlags(mode);
-    if (!name || flags < 0 || !buffer_.open(name, flags, prot, !(mode & binaryMode), (mode & atEnd) != 0))
-        setstate(std::ios::failbit);
-    testState("FStreamCheck::open(const char*,int,int)", 289);
+    const std::string reason = openFile(name, mode, prot);
+    testState(site::open, reason);
 }
 
 void FStreamCheck::close()
@@ -161,7 +193,7 @@ void FStreamCheck::close()
         }
         systemError = buffer_.systemError();
     }
-    if (failed) testState("FStreamCheck::close()", 560, systemError);
+    if (failed) testState(site::close, systemReason(systemError));
 }
 
 bool FStreamCheck::is_open() const
@@ -179,7 +211,7 @@ std::istream& FStreamCheck::read(char* buffer, int count)
     // The file ended before count characters: the caller learns the count from the
     // stream and the end of the file from its state.
     if (gcount() > 0 && rdstate() == (std::ios::eofbit | std::ios::failbit)) return *this;
-    testState("FStreamCheck::read(char*,int)", 333);
+    testState(site::read);
     return *this;
 }
 
@@ -203,7 +235,7 @@ std::ostream& FStreamCheck::write(const char* data, int count)
         // Fewer characters taken than asked: end of file plus failure.
         if (ready && buffer_.sputn(data, count) != count) setstate(std::ios::eofbit | std::ios::failbit);
     }
-    testState("FStreamCheck::write(const char*,int)", 523, openFileRefusal());
+    testState(site::write, systemReason(openFileRefusal()));
     return *this;
 }
 
@@ -225,7 +257,7 @@ std::streampos FStreamCheck::seekoff(std::streamoff offset, std::ios::seekdir di
     const std::streampos position = buffer_.pubseekoff(offset, direction, which);
     if (position == std::streampos(std::streamoff(-1)))
         throwAt(FStreamError("Attempt to seek on FStreamCheck to invalid position", seekErrorId),
-                IExceptionLocation(sourceFile, "FStreamCheck::seekoff(streamoff,ios::seek_dir,int)", 433));
+                site::seekoff.location());
     return position;
 }
 

@@ -10,7 +10,9 @@
 // close() and checkState() adds the system's reason after the name ("... QRESULTS.TXT
 // No space left on device"); the reason is that of the first refusal since the open.
 // Opening by name takes only a regular file (or creates one) and never blocks: a FIFO,
-// a device or a directory fails as any file that cannot be opened does.
+// a device or a directory fails as any file that cannot be opened does. The report of a
+// failed open names why after the name as well: the system's reason ("Permission
+// denied", "Read-only file system") or "Not a regular file".
 //
 // The stream is an fstream (usable wherever an ostream or istream is), but its file
 // is held by a CrLfFileBuffer: in text mode (no binaryMode bit) every line feed is
@@ -19,11 +21,14 @@
 
 #include <fstream>
 #include <ios>
+#include <string>
 
 #include "CrLfFileBuffer.hpp"
 #include "IException.hpp"
 #include "NamedObject.hpp"
 #include "OurString.hpp"
+
+struct ReportSite;
 
 class FStreamError : public IAccessError, public NamedObject {
 public:
@@ -108,9 +113,12 @@ public:
     CrLfFileBuffer* rdbuf() const { return &buffer_; }
 
 private:
-    // Throws when the state is not good, with the location of the operation; a
-    // systemError other than 0 (an errno) adds the system's reason after the name.
-    void testState(const char* function, unsigned long line, int systemError = 0);
+    // Throws when the state is not good, located at the operation's site; a reason (the
+    // system's, for the file) goes after the name.
+    void testState(const ReportSite& where, const std::string& reason = std::string());
+    // Opens name for the mode bits; sets failbit when that fails and returns why (empty
+    // when no open was tried: no name, or a mode that neither reads nor writes).
+    std::string openFile(const char* name, int mode, int prot);
     // The errno of the open file's first refused write (0: none, or no file open).
     int openFileRefusal() const;
     // Clears the state; a hard failure would survive.

@@ -16,10 +16,14 @@ std::string elementTypeName(const std::type_info& type)
     return name;
 }
 
-void throwOutOfMemory(const std::string& functionText, unsigned long line)
+void throwOutOfMemory(const std::type_info& element, const ReportSite& where)
 {
+    const std::string name = elementTypeName(element);
+    std::string signature = where.function;
+    if (const std::size_t at = signature.find('%'); at != std::string::npos) signature.replace(at, 1, name);
+    const std::string function = "TemplateArray<" + name + ">::" + signature;
     throwAt(IOutOfMemory("Out of Memory", 13, IException::unrecoverable),
-            IExceptionLocation("COMMON\\INCLUDE\\templary", functionText.c_str(), line));
+            IExceptionLocation(where.file, function.c_str(), where.line));
 }
 
 } // namespace template_array_detail

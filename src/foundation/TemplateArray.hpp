@@ -23,6 +23,7 @@
 
 #include "IException.hpp"
 #include "NamedObject.hpp"
+#include "ReportSite.hpp"
 
 namespace template_array_detail {
 // Raw storage for a block of `bytes` bytes, from the global array allocator, or null
@@ -33,8 +34,18 @@ void* allocateBlock(std::size_t bytes);
 void freeBlock(void* block) noexcept;
 // The element type's name as the exception locations print it ("char", "CharArrayColumn").
 std::string elementTypeName(const std::type_info& type);
-// Raises IOutOfMemory "Out of Memory", error id 13, at the array's own location.
-[[noreturn]] void throwOutOfMemory(const std::string& functionText, unsigned long line);
+// The array's report sites, one per operation that allocates (see ReportSite: fixed
+// report texts, not this file's lines). The function text is "TemplateArray<element>::"
+// followed by the one here, with the element type's name in place of its "%".
+namespace site {
+constexpr const char* file = "COMMON\\INCLUDE\\templary";
+constexpr ReportSite construct{file, "TemplateArray(size_t)", 106};
+constexpr ReportSite init{file, "init(size_t,const %*)", 371};
+constexpr ReportSite resize{file, "resize(size_t)", 491};
+} // namespace site
+// Raises IOutOfMemory "Out of Memory", error id 13, at the site of the operation on an
+// array of element type.
+[[noreturn]] void throwOutOfMemory(const std::type_info& element, const ReportSite& where);
 } // namespace template_array_detail
 
 template <class T> class TemplateArray : public AutoObject {
@@ -43,7 +54,7 @@ public:
     explicit TemplateArray(std::size_t count = 0) : AutoObject(1)
     {
         if (count > 0) {
-            block_ = allocate(count, Operation::construct);
+            block_ = allocate(count, template_array_detail::site::construct);
             count_ = count;
         }
     }
@@ -91,7 +102,7 @@ public:
             block_ = nullptr;
             count_ = 0;
             try {
-                T* block = allocate(count, Operation::init);
+                T* block = allocate(count, template_array_detail::site::init);
                 block_ = block;
                 count_ = count;
                 for (std::size_t i = 0; i < count; ++i)
@@ -104,7 +115,7 @@ public:
             return;
         }
         release();
-        T* block = allocate(count, Operation::init);
+        T* block = allocate(count, template_array_detail::site::init);
         block_ = block;
         count_ = count;
         if (source)
@@ -122,7 +133,7 @@ public:
     void resize(std::size_t count)
     {
         const std::size_t kept = std::min(count_, count);
-        T* block = allocate(count, Operation::resize);
+        T* block = allocate(count, template_array_detail::site::resize);
         try {
             for (std::size_t i = 0; i < kept; ++i)
                 block[i] = block_[i];
@@ -148,31 +159,13 @@ public:
     const T* element(std::size_t index) const { return block_ + index; }
 
 private:
-    enum class Operation { construct, init, resize };
-
-    // Where an allocation that yields no block is reported: function text and line.
-    [[noreturn]] static void throwOutOfMemory(Operation operation)
-    {
-        const std::string element = template_array_detail::elementTypeName(typeid(T));
-        const std::string prefix = "TemplateArray<" + element + ">::";
-        switch (operation) {
-        case Operation::construct:
-            template_array_detail::throwOutOfMemory(prefix + "TemplateArray(size_t)", 106);
-        case Operation::init:
-            template_array_detail::throwOutOfMemory(prefix + "init(size_t,const " + element + "*)", 371);
-        case Operation::resize:
-            break;
-        }
-        template_array_detail::throwOutOfMemory(prefix + "resize(size_t)", 491);
-    }
-
     bool liesInBlock(const T* p) const
     {
         return block_ && std::less_equal<const T*>()(block_, p) && std::less<const T*>()(p, block_ + count_);
     }
 
     // A block of count default-built elements (a block also for count 0).
-    static T* allocate(std::size_t count, Operation operation)
+    static T* allocate(std::size_t count, const ReportSite& where)
     {
         // A count whose size does not fit asks for the impossible, so it fails the way
         // any other allocation fails.
@@ -180,7 +173,7 @@ private:
                                       ? static_cast<std::size_t>(-1)
                                       : count * sizeof(T);
         void* raw = template_array_detail::allocateBlock(bytes);
-        if (!raw) throwOutOfMemory(operation);
+        if (!raw) template_array_detail::throwOutOfMemory(typeid(T), where);
         T* block = static_cast<T*>(raw);
         try {
             std::uninitialized_default_construct_n(block, count);

@@ -1,6 +1,7 @@
 // Run Query (F10) against the SQLite sample after a connect through the dialog: a query,
-// an insert, a statement with an error, empty texts, a trailing ";", a results file that
-// cannot be created, overlapping runs, the switch command 413 and closing the windows.
+// an insert, a statement with an error, empty texts, a trailing ";", a statement with a
+// NUL character, a results file that cannot be created, overlapping runs, the switch
+// command 413 and closing the windows.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -156,12 +157,60 @@ TEST_F(RunQueryTest, AResultsFileThatIsAFifoShowsTheReportWithoutWaiting)
     }
     const apptest::BoxRecord& box = boxes_->boxes()[0];
     EXPECT_TRUE(
-        box.text.startsWith("Exception Type : FStreamError, Error ID = 2 QRESULTS.TXT Exception was thrown"))
+        box.text.startsWith("Exception Type : FStreamError, Error ID = 2 QRESULTS.TXT Not a regular file "
+                            "Exception was thrown"))
         << box.text.toStdString();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(query().pleaseWait().isVisible());
     EXPECT_FALSE(results().isVisible());
     EXPECT_TRUE(std::filesystem::is_fifo(resultsFile()));
+}
+
+// A statement whose text holds a NUL character never runs: the CLI takes the statement as
+// zero-terminated text, so this DELETE would run without its WHERE and empty the table.
+// The text comes from a file opened with Ctrl+O; F10 shows the refusal in the error box,
+// and the table, the results file and the windows stay as they were.
+TEST_F(RunQueryTest, AStatementWithANulCharacterIsRefusedAndChangesNothing)
+{
+    const auto departments = [this] {
+        const std::filesystem::path counted = folder() / "counted.txt";
+        database_->runQueryToFile("SELECT COUNT(*) AS N FROM DEPARTMENT", counted.c_str());
+        return testsupport::readFile(counted);
+    };
+    const std::string before = departments();
+    ASSERT_NE(before.find("\r\n\r\n1 rows returned"), std::string::npos) << before;
+
+    const std::string text("DELETE FROM DEPARTMENT\0 WHERE DEPTNO = 10", 41);
+    const std::filesystem::path file = folder() / "delete.sql";
+    testsupport::writeFile(file, text);
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(guitest::waitUntil([this, &text] { return queryEdit().text().str() == text; }));
+    ASSERT_TRUE(waitForWorkers());
+
+    query().setFocus();
+    ASSERT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
+    // A run that is not refused replaces this text.
+    const char* const untouched = "<the results window's text before the run>";
+    resultsEdit().setText(untouched);
+    apptest::pressKey(Qt::Key_F10);
+    ASSERT_TRUE(guitest::waitUntil([&] { return boxes_->count() > 0 || resultsText() != untouched; }));
+    ASSERT_TRUE(waitForWorkers());
+    EXPECT_EQ(departments(), before);
+    EXPECT_EQ(resultsText(), untouched);
+    ASSERT_EQ(boxes_->count(), 1u);
+    const apptest::BoxRecord& box = boxes_->boxes()[0];
+    EXPECT_TRUE(
+        box.text.startsWith("Exception Type : IInvalidParameter, Error ID = 0 The statement holds a NUL "
+                            "character at line 1, column 23 and was not run: the database would run "
+                            "only the text before it. Exception was thrown"))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(box.pleaseWaitShown);
+    EXPECT_FALSE(query().pleaseWait().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_FALSE(query().menuBar().isItemEnabled(MI_SWITCHWINDOW));
+    EXPECT_FALSE(std::filesystem::exists(resultsFile()));
 }
 
 TEST_F(RunQueryTest, OverlappingRunsEachLoadAWholeResultsFile)

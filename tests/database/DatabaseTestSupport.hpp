@@ -54,6 +54,9 @@ public:
     }
 };
 
+// What ends the field of a value that does not show whole: U+2026, one character.
+inline const std::string cutMark = "\xE2\x80\xA6";
+
 inline std::string dashes(std::size_t width)
 {
     return std::string(width - 2, '-') + "  ";

@@ -128,6 +128,26 @@ TEST_F(PostgresRoad, AFailureInTheMiddleOfAFetchFollowsTheRowsFetched)
               run("SELECT \"NAME\" FROM " + table + " WHERE \"ID\" = 2"));
 }
 
+TEST_F(PostgresRoad, AValueThatDoesNotFitItsFieldEndsInTheCutMark)
+{
+    // psqlODBC gives time a display size of 8 and money one of 15, less than these values
+    // take; text has none it knows (255 counts, w = 259), and 2,000 bytes are more than its
+    // buffer holds, so the driver cuts them. The values that fit are written as they are.
+    const std::string file = run("SELECT '12:34:56.123456'::time AS \"T\", '12:34:56'::time AS \"T2\", "
+                                 "12345678901234.56::money AS \"M\", 12.5::money AS \"M2\", "
+                                 "repeat('a', 258) AS \"X\", repeat('\xC3\xA9', 300) AS \"X2\", "
+                                 "repeat('b', 2000) AS \"X3\"");
+    const std::string& mark = dbtest::cutMark;
+    std::string eAcute;
+    for (int i = 0; i < 257; ++i)
+        eAcute += "\xC3\xA9";
+    EXPECT_EQ(crlf(Table({{"T", 12}, {"T2", 12}, {"M", 19}, {"M2", 19}, {"X", 259}, {"X2", 259}, {"X3", 259}})
+                       .row({"12:34:56.1" + mark, "12:34:56", "$12,345,678,901,2" + mark, "$12.50",
+                             std::string(258, 'a'), eAcute + mark, std::string(257, 'b') + mark})
+                       .end(1)),
+              file);
+}
+
 TEST_F(PostgresRoad, AResultsFileThatCannotBeOpenedRunsNothing)
 {
     const std::filesystem::path missing = files.folder() / "missing" / "QRESULTS.TXT";

@@ -21,6 +21,7 @@
 #include "FStreamCheck.hpp"
 #include "FullFileSystem.hpp"
 #include "ParameterRows.hpp"
+#include "ReadOnlyPlaces.hpp"
 
 namespace {
 
@@ -70,11 +71,12 @@ const FormCase formCases[] = {
     {"NameCutTo31Characters", "SELECT ID AS ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 FROM T WHERE ID = 1",
      Table({{"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", 35}}).row({"1"}).end(1)},
     // NULLs show as "-" in their own column; the UTF-8 name pads by characters (7
-    // characters, 14 bytes, so 3 blanks); a value of more than w - 1 characters is cut.
+    // characters, 14 bytes, so 3 blanks); a value of more than w - 1 characters shows its
+    // first w - 2 and the cut mark.
     {"NullsAndUtf8", "SELECT ID, NAME, CITY FROM P ORDER BY ID",
      std::string("ID            NAME      CITY    \n") + "------------  --------  ------  \n\n" +
          "-             \xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4   x       \n" +
-         "1             -         Graz    \n" + "3             abcdefghi -       \n" +
+         "1             -         Graz    \n" + "3             abcdefgh" + dbtest::cutMark + " -       \n" +
          "\n\n3 rows returned\n\n"},
     {"TimeColumn", "SELECT TM FROM W ORDER BY ID", Table({{"TM", 12}}).row({"08:30:00"}).row({"-"}).end(2)},
     // The third row's value overflows; the driver reads rows as they are fetched (StepAPI),
@@ -140,6 +142,75 @@ TEST_F(ResultsFile, AStatementRunsOnlyWhenTheFileOpens)
                  FStreamError);
     EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
 }
+
+// A results file in a read-only folder, a read-only results file, one on a read-only file
+// system: the report names the system's reason after the file's name, and nothing runs.
+// As root the run is made in a child that keeps the permissions (or mounts the folder
+// read-only), so that they stop it.
+struct ReadOnlyCase : testsupport::NamedRow {
+    bool fileExists;         // a results file is there, else none
+    bool readOnlyFileSystem; // the folder is a read-only mount; else the folder (0555) or the file (0444) is
+                             // read-only
+    const char* reason;
+};
+const ReadOnlyCase readOnlyCases[] = {
+    {"ReadOnlyFolder", false, false, "Permission denied"},
+    {"ReadOnlyFile", true, false, "Permission denied"},
+    {"ReadOnlyFileSystem", true, true, "Read-only file system"},
+};
+
+class ResultsFileReadOnly : public ResultsFile, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ResultsFileReadOnly, TheReportNamesTheReasonAndNothingRuns)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = results.parent_path() / "read-only";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const fs::path file = folder / "QRESULTS.TXT";
+    if (GetParam().fileExists) std::ofstream(file) << "old results";
+    if (!GetParam().readOnlyFileSystem)
+        fs::permissions(GetParam().fileExists ? file : folder,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    const auto restrict = [&] {
+        return GetParam().readOnlyFileSystem ? testsupport::readonly::mountReadOnly(folder)
+                                             : testsupport::readonly::keepPermissions();
+    };
+    const std::optional<std::string> report = testsupport::inRestrictedChild(restrict, [&]() -> std::string {
+        // A connection of the child's own: the parent's stays the parent's.
+        CLIDatabase own(nullptr, nullptr, nullptr);
+        own.setDatabaseName("TESTDB");
+        own.connect();
+        try {
+            own.runQueryToFile("INSERT INTO T VALUES (7, 'SEVEN')", file.c_str());
+        } catch (FStreamError& error) {
+            IString text;
+            return exceptionText(text, error).str();
+        }
+        return "no exception";
+    });
+    const std::string left = GetParam().fileExists ? testsupport::readFile(file) : "";
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+    if (!report) {
+        if (!HasFailure())
+            GTEST_SKIP() << "this system lets no process give up root's rights or mount a folder";
+        return;
+    }
+    EXPECT_EQ("Exception Type : FStreamError, Error ID = 2 " + file.string() + " " + GetParam().reason +
+                  " Exception was thrown from these locations :\n\nMethod :\n"
+                  "FStreamCheck::FStreamCheck(const char*,int,int)\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\n"
+                  "line # 99\n",
+              *report);
+    if (GetParam().fileExists) {
+        EXPECT_EQ("old results", left);
+    }
+    EXPECT_EQ(crlf(Table({{"NAME", 14}}).end(0)), run("SELECT NAME FROM T WHERE ID = 7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ResultsFileReadOnly, ::testing::ValuesIn(readOnlyCases),
+                         testsupport::rowName);
 
 // Opening the results file never waits: a FIFO (without a reader its open would block
 // for ever) or a device is refused as a file that cannot be opened, and nothing runs.
@@ -268,20 +339,23 @@ const WidthCase widthCases[] = {
     {"ValidMultiByteWiderInBytes", "'\xC3\xA4\xC3\xB6\xE2\x82\xAC\xF0\x9F\x98\x80'",
      "\xC3\xA4\xC3\xB6\xE2\x82\xAC\xF0\x9F\x98\x80      "},
     {"StrayContinuationBytes", "cast(x'41A0A0A042' as text)", "A\xA0\xA0\xA0\x42     "},
-    {"StrayBytesCutToNineCharacters", "cast(x'A0A0A0A0A0A0A0A0A0A0A0A0' as text)",
-     std::string(9, '\xA0') + " "},
+    // Twelve characters: eight shown, then the cut mark.
+    {"StrayBytesCut", "cast(x'A0A0A0A0A0A0A0A0A0A0A0A0' as text)",
+     std::string(8, '\xA0') + dbtest::cutMark + " "},
     {"LoneLeadByte", "cast(x'41C342' as text)", "A\xC3\x42       "},
     {"LoneLeadByteInALongValue", "cast(x'C3' as text) || 'abcdefghijk'",
-     "\xC3\x61\x62\x63\x64\x65\x66\x67\x68 "},
+     "\xC3\x61\x62\x63\x64\x65\x66\x67" + dbtest::cutMark + " "},
     {"LeadByteAtTheEnd", "cast(x'4142C3' as text)", "AB\xC3       "},
     {"Surrogate", "cast(x'EDA080' as text)", "\xED\xA0\x80       "},
     // 37 bytes: the 37-byte buffer holds 36 and the terminating zero, so the driver cuts
-    // the last euro sign after its second byte; the field shows 9 whole characters.
+    // the last euro sign after its second byte; the field shows 8 whole characters and
+    // the cut mark.
     {"CutAtTheBufferEndInASequence", "'x' || replace(printf('%12s', ''), ' ', '\xE2\x82\xAC')",
-     "x" + euro + euro + euro + euro + euro + euro + euro + euro + " "},
+     "x" + euro + euro + euro + euro + euro + euro + euro + dbtest::cutMark + " "},
+    // The mark after a stray lead byte is a character of its own.
     {"InvalidBytesCutAtTheBufferEnd",
      "'x' || cast(x'E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282E282' as text)",
-     "x\xE2\x82\xE2\x82\xE2\x82\xE2\x82 "},
+     "x\xE2\x82\xE2\x82\xE2\x82\xE2" + dbtest::cutMark + " "},
 };
 
 class ResultsFileWidths : public dbtest::SqliteDatabase, public ::testing::WithParamInterface<WidthCase> {
@@ -307,6 +381,80 @@ TEST_P(ResultsFileWidths, EveryLineHasTheSameWidthInCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ResultsFileWidths, ::testing::ValuesIn(widthCases), testsupport::rowName);
+
+// Values that do not fit their field, in columns of several types and at the width cap:
+// the field keeps its width and its trailing blank and shows the value's first w - 2
+// characters and the cut mark. The writer cuts a value of more than w - 1 characters
+// (the SQLite driver gives INTEGER a display size of 10, so w = 14, though its values
+// take up to 20 characters); the driver cuts one longer than the buffer, which holds w - 1
+// characters of four bytes, and says so in the length/indicator. A value that fits is
+// written as it is.
+struct CutCase : testsupport::NamedRow {
+    const char*
+        column; // of the table C: N INTEGER (w 14), V VARCHAR(6) (w 10), X TEXT (w 259), TM TIME (w 12)
+    std::size_t width;
+    std::string value; // an SQL expression
+    std::string field; // as written, width characters
+};
+const std::string emoji = "\xF0\x9F\x98\x80";
+
+std::string repeated(const std::string& text, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+// An SQL expression for text repeated times.
+std::string sqlRepeated(const std::string& text, std::size_t times)
+{
+    return "replace(printf('%" + std::to_string(times) + "s', ''), ' ', '" + text + "')";
+}
+
+const CutCase cutCases[] = {
+    {"IntegerOf19Digits", "N", 14, "1234567890123456789", "123456789012" + dbtest::cutMark + " "},
+    {"SmallestInteger", "N", 14, "-9223372036854775808", "-92233720368" + dbtest::cutMark + " "},
+    {"IntegerOf14Digits", "N", 14, "12345678901234", "123456789012" + dbtest::cutMark + " "},
+    {"IntegerOf13DigitsFits", "N", 14, "1234567890123", "1234567890123 "},
+    {"TimeWithMicroseconds", "TM", 12, "'12:34:56.123456'", "12:34:56.1" + dbtest::cutMark + " "},
+    {"TextOf258CharactersFits", "X", 259, sqlRepeated("a", 258), std::string(258, 'a') + " "},
+    {"TextOf259Characters", "X", 259, sqlRepeated("a", 259), std::string(257, 'a') + dbtest::cutMark + " "},
+    // More bytes than the 1,033-byte buffer: the driver cuts them.
+    {"TextCutByTheDriver", "X", 259, sqlRepeated("b", 2000), std::string(257, 'b') + dbtest::cutMark + " "},
+    {"MultiByteTextCutByTheDriver", "X", 259, sqlRepeated("\xE2\x82\xAC", 600),
+     repeated("\xE2\x82\xAC", 257) + dbtest::cutMark + " "},
+    // Nine four-byte characters fill the 37-byte buffer; a tenth is cut by the driver, and
+    // only the length/indicator shows it: what is left would fit the field.
+    {"NineFourByteCharactersFit", "V", 10, "'" + repeated(emoji, 9) + "'", repeated(emoji, 9) + " "},
+    {"TenFourByteCharactersCutByTheDriver", "V", 10, "'" + repeated(emoji, 10) + "'",
+     repeated(emoji, 8) + dbtest::cutMark + " "},
+};
+
+class ResultsFileCutValues : public dbtest::SqliteDatabase, public ::testing::WithParamInterface<CutCase> {
+protected:
+    std::string schema() const override
+    {
+        std::string sql = "CREATE TABLE C (K TEXT, N INTEGER, V VARCHAR(6), X TEXT, TM TIME, E VARCHAR(1));";
+        for (const CutCase& c : cutCases)
+            sql += std::string("INSERT INTO C (K, E, ") + c.column + ") VALUES ('" + c.name + "', 'e', " +
+                   c.value + ");";
+        return sql;
+    }
+};
+
+TEST_P(ResultsFileCutValues, KeepTheirWidthAndEndInTheCutMark)
+{
+    const std::string file =
+        run(std::string("SELECT ") + GetParam().column + ", E FROM C WHERE K = '" + GetParam().name + "'");
+    // The column after the cut one starts where it always does.
+    Table expected({{GetParam().column, GetParam().width}, {"E", 5}});
+    expected.text += GetParam().field + "e    \n";
+    EXPECT_EQ(crlf(expected.end(1)), file);
+    const dbtest::ReferenceDecoder decoder;
+    if (decoder.available()) decoder.expectTableLinesOfWidth(file, GetParam().width + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ResultsFileCutValues, ::testing::ValuesIn(cutCases), testsupport::rowName);
 
 class WideTextColumns : public dbtest::SqliteDatabase {
 protected:

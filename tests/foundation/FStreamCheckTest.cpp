@@ -19,6 +19,7 @@
 #include "FileContents.hpp"
 #include "FullFileSystem.hpp"
 #include "ParameterRows.hpp"
+#include "ReadOnlyPlaces.hpp"
 #include "TemporaryFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -90,7 +91,7 @@ TEST_F(FStreamCheckTest, AFileInAMissingDirectoryThrowsFailure2AtLine99)
     EXPECT_EQ(thrown.function, "FStreamCheck::FStreamCheck(const char*,int,int)");
     EXPECT_EQ(thrown.line, 99u);
     EXPECT_EQ(thrown.report, "Exception Type : FStreamError, Error ID = 2 " + name +
-                                 " Exception was thrown from these locations :\n"
+                                 " No such file or directory Exception was thrown from these locations :\n"
                                  "\nMethod :\nFStreamCheck::FStreamCheck(const char*,int,int)"
                                  "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # 99\n");
 }
@@ -417,6 +418,74 @@ TEST_P(FStreamCheckFullDisk, NamesTheFileAndTheSystemsReason)
 INSTANTIATE_TEST_SUITE_P(Operations, FStreamCheckFullDisk, testing::ValuesIn(fullDiskCases),
                          testsupport::rowName);
 
+// A file that cannot be opened for writing: the report names the system's reason after
+// the file's name, for the constructor and for open() alike, and the file is left as it
+// was. As root the child keeps the permissions (or mounts the folder read-only) so that
+// they stop it.
+struct ReadOnlyCase : testsupport::NamedRow {
+    bool fileExists;         // a file of that name is there, else none
+    bool readOnlyFileSystem; // the folder is a read-only mount; else the folder (0555) or the file (0444) is
+                             // read-only
+    const char* reason;
+};
+
+class FStreamCheckReadOnly : public FStreamCheckTest, public testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(FStreamCheckReadOnly, NamesTheSystemsReason)
+{
+    const fs::path folder = directory_ / "read-only";
+    fs::create_directory(folder);
+    const std::string file = (folder / "QRESULTS.TXT").string();
+    if (GetParam().fileExists) put(file, "old content");
+    if (!GetParam().readOnlyFileSystem) {
+        if (GetParam().fileExists)
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        else
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+    }
+    const auto restrict = [&] {
+        return GetParam().readOnlyFileSystem ? testsupport::readonly::mountReadOnly(folder)
+                                             : testsupport::readonly::keepPermissions();
+    };
+    const std::optional<std::string> reports = testsupport::inRestrictedChild(restrict, [&] {
+        const Thrown constructed =
+            expectFStreamError([&] { FStreamCheck stream(file.c_str(), outputTruncate); });
+        FStreamCheck later;
+        const Thrown opened = expectFStreamError([&] { later.open(file.c_str(), outputTruncate); });
+        return constructed.report + "|" + opened.report + "|" + opened.text;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    if (!reports) {
+        if (!HasFailure())
+            GTEST_SKIP() << "this system lets no process give up root's rights or mount a folder";
+        return;
+    }
+    const auto report = [&](const char* function, int line) {
+        return "Exception Type : FStreamError, Error ID = 2 " + file + " " + GetParam().reason +
+               " Exception was thrown from these locations :\n\nMethod :\n" + function +
+               "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # " + std::to_string(line) + "\n";
+    };
+    // The name stays the top text, as callers read it.
+    EXPECT_EQ(report("FStreamCheck::FStreamCheck(const char*,int,int)", 99) + "|" +
+                  report("FStreamCheck::open(const char*,int,int)", 289) + "|" + file,
+              *reports);
+    if (GetParam().fileExists) {
+        EXPECT_EQ(contents(file), "old content");
+    } else {
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FStreamCheckReadOnly,
+    testing::Values(ReadOnlyCase{"ReadOnlyFolder", false, false, "Permission denied"},
+                    ReadOnlyCase{"ReadOnlyFile", true, false, "Permission denied"},
+                    ReadOnlyCase{"ReadOnlyFileSystem", false, true, "Read-only file system"},
+                    ReadOnlyCase{"FileOnAReadOnlyFileSystem", true, true, "Read-only file system"}),
+    testsupport::rowName);
+
 // Only a regular file (or a new one) is opened, and the open never waits: a FIFO without
 // a reader would block a writer's open, one without a writer a reader's. Each is
 // refused as a file that cannot be opened, and nothing in it is touched.
@@ -449,6 +518,8 @@ TEST_P(FStreamCheckNotAFile, AFifoIsRefusedWithoutWaiting)
     EXPECT_EQ(thrown.errorId, 2u);
     EXPECT_EQ(thrown.text, fifo);
     EXPECT_EQ(thrown.line, 99u);
+    EXPECT_NE(thrown.report.find(fifo + " Not a regular file Exception was thrown"), std::string::npos)
+        << thrown.report;
     if (partner >= 0) {
         char byte;
         EXPECT_LE(::read(partner, &byte, 1), 0) << "nothing was written into the FIFO";
@@ -473,7 +544,7 @@ TEST_F(FStreamCheckTest, ADeviceIsRefusedAsAFileThatCannotBeOpened)
     for (int mode : {outputTruncate, int(FStreamCheck::input)}) {
         const Thrown thrown = expectFStreamError([&] { FStreamCheck stream("/dev/null", mode); });
         EXPECT_EQ(thrown.errorId, 2u);
-        EXPECT_EQ(thrown.report, "Exception Type : FStreamError, Error ID = 2 /dev/null"
+        EXPECT_EQ(thrown.report, "Exception Type : FStreamError, Error ID = 2 /dev/null Not a regular file"
                                  " Exception was thrown from these locations :\n"
                                  "\nMethod :\nFStreamCheck::FStreamCheck(const char*,int,int)"
                                  "\nIn File :\nCOMMON\\CMNSRC\\FSTRMCHK\nline # 99\n");
