@@ -46,8 +46,14 @@ TextFileView::~TextFileView() = default;
 
 bool TextFileView::importFile(const QString& fileName, QString* errorText)
 {
+    FileText text;
+    return TextStore::read(fileName, text, errorText) && insertFileText(std::move(text), errorText);
+}
+
+bool TextFileView::insertFileText(FileText&& text, QString* errorText)
+{
     const qint64 at = cursor_;
-    if (!store_.importFile(fileName, at, errorText)) return false;
+    if (!store_.insert(std::move(text), at, errorText)) return false;
     anchor_ = cursor_ = at;
     contentChanged(false);
     emit selectionChanged();
