@@ -240,6 +240,7 @@ TEST_P(ControlFileTest, ImportOfWhatIsNotARegularFileRaisesAtOnce)
         }
         EXPECT_EQ(edit->text(), "kept") << name;
     }
+    EXPECT_FALSE(fifo.rescued()) << "the FIFO was opened to be read";
 }
 
 // The file is read on the thread that imports it: the whole file is read while the GUI

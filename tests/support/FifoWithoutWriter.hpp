@@ -4,12 +4,14 @@
 // Should the code under test wait on it all the same, the FIFO gets a writer for a
 // moment once rescueAfter has passed (and again every little while), so that the
 // waiting open ends with an empty file and the test fails on its checks instead of
-// hanging. Made and destroyed on the test's thread; the rescue runs on a thread of its own.
+// hanging; rescued() then tells that something waited on it. Made and destroyed on the
+// test's thread; the rescue runs on a thread of its own.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -37,6 +39,8 @@ public:
     ~FifoWithoutWriter() = default; // the rescue thread stops and is joined
 
     const std::filesystem::path& path() const { return path_; }
+    // Whether a reader had to be let go: something opened the FIFO and waited on it.
+    bool rescued() const { return rescued_; }
 
 private:
     void rescue(const std::stop_token& stop, std::chrono::milliseconds after)
@@ -50,12 +54,16 @@ private:
             // Opens only while a reader has the FIFO open (else ENXIO): that reader's
             // open, or its read, ends when this writer closes.
             const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0) {
+                rescued_ = true;
+                ::close(fd);
+            }
             stopped.wait_for(lock, stop, std::chrono::milliseconds(50), never);
         }
     }
 
     std::filesystem::path path_;
+    std::atomic<bool> rescued_ = false;
     std::jthread rescue_;
 };
 

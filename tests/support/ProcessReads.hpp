@@ -1,7 +1,7 @@
 #pragma once
-// What this process has read from files, as the kernel counts it for all its threads
-// (/proc/self/io, rchar), so a test can tell that a file was read without any hook in
-// the code that reads it. Any thread.
+// What this process, or one of its threads, has read from files, as the kernel counts
+// it (rchar in /proc/self/io and /proc/thread-self/io), so a test can tell that a file
+// was read, and by which thread, without any hook in the code that reads it. Any thread.
 
 #include <chrono>
 #include <cstdint>
@@ -11,15 +11,27 @@
 
 namespace testsupport {
 
-// Bytes that the process's read calls have returned so far.
-inline std::uint64_t bytesReadByProcess()
+inline std::uint64_t bytesReadIn(const char* counts)
 {
-    std::ifstream io("/proc/self/io");
+    std::ifstream io(counts);
     std::string name;
     std::uint64_t value = 0;
     while (io >> name >> value)
         if (name == "rchar:") return value;
     return 0;
+}
+
+// Bytes that the read calls of the process (all its threads, also those that ended)
+// have returned so far.
+inline std::uint64_t bytesReadByProcess()
+{
+    return bytesReadIn("/proc/self/io");
+}
+
+// The same for the calling thread alone.
+inline std::uint64_t bytesReadByThisThread()
+{
+    return bytesReadIn("/proc/thread-self/io");
 }
 
 // Keeps the calling thread busy, serving no events, until the process has read at least

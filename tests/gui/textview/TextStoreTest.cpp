@@ -176,6 +176,7 @@ TEST_P(NotAFileTest, IsRefusedAtOnceAndKeepsTheText)
 
     FileText read;
     EXPECT_FALSE(TextStore::read(path, read, nullptr));
+    EXPECT_FALSE(fifo.rescued()) << "the FIFO was opened to be read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
