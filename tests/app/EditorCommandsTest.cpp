@@ -137,13 +137,13 @@ TEST_F(EditorCommandsTest, SaveWritesCrLfLinesAndOpenLoadsTheSavedText)
     EXPECT_EQ(editText(), "");
     EXPECT_EQ(query().fileName().str(), "");
 
-    // Open after New starts on every file ("*.*").
+    // Open after New starts with the name "*.*": every file.
     proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }));
     waitForOpen();
     EXPECT_FALSE(proposed->saving);
-    EXPECT_EQ(proposed->proposed, "*");
+    EXPECT_EQ(proposed->proposed, "*.*");
     EXPECT_EQ(editText(), "SELECT 'Jürgen' AS NAME\nFROM EMPLOYEE\nWHERE 1 = 1");
     EXPECT_EQ(query().fileName().str(), file.string());
     EXPECT_EQ(queryEdit().top(), 0u);
