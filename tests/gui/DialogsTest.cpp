@@ -182,12 +182,13 @@ TEST(FileDialogTest, OpenDialogStartsWithStarDotStarAndFiltersByAChosenPattern)
     testsupport::TemporaryFolder directory{"talmoran-dialog"};
     QString current = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(directory.path().string()));
-    for (const char* name : {"query.sql", "README"}) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("sub")));
+    for (const char* name : {"query.sql", "README", "sub/notes.txt", "sub/other.sql"}) {
         QFile file(QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QString initialName;
-    QStringList initialFiles, filteredFiles;
+    QStringList initialFiles, filteredFiles, subFolderFiles;
     bool openAfterPattern = false;
     bool refused = false;
     guitest::answerNextModal([&](QWidget* modal) {
@@ -196,7 +197,7 @@ TEST(FileDialogTest, OpenDialogStartsWithStarDotStarAndFiltersByAChosenPattern)
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
         initialName = edit->text();
-        initialFiles = shownFiles(dialog, {"README", "query.sql"});
+        initialFiles = shownFiles(dialog, {"README", "query.sql", "sub"});
         // Typed into the name field and chosen, as a user would.
         edit->setText(QStringLiteral("*.sql"));
         // Qt's own dialog would refuse the name in a box of its own: closed, and noted.
@@ -208,8 +209,12 @@ TEST(FileDialogTest, OpenDialogStartsWithStarDotStarAndFiltersByAChosenPattern)
         });
         QTest::keyClick(edit, Qt::Key_Return);
         openAfterPattern = dialog->isVisible();
-        filteredFiles = shownFiles(dialog, {"query.sql"});
-        edit->setText(QStringLiteral("query.sql"));
+        filteredFiles = shownFiles(dialog, {"query.sql", "sub"}); // folders stay, to go to
+        // A pattern in a folder goes there.
+        edit->setText(QStringLiteral("sub/*.txt"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        subFolderFiles = shownFiles(dialog, {"notes.txt"});
+        edit->setText(QStringLiteral("../query.sql"));
         static_cast<QDialog*>(dialog)->accept();
     });
     IFileDialog::Settings settings;
@@ -217,10 +222,11 @@ TEST(FileDialogTest, OpenDialogStartsWithStarDotStarAndFiltersByAChosenPattern)
     IFileDialog dialog(IWindow::desktopWindow(), nullptr, settings);
     QDir::setCurrent(current);
     EXPECT_EQ(initialName, QStringLiteral("*.*"));
-    EXPECT_EQ(initialFiles, (QStringList{"README", "query.sql"}));
+    EXPECT_EQ(initialFiles, (QStringList{"README", "query.sql", "sub"}));
     EXPECT_TRUE(openAfterPattern) << "a pattern is no file to open";
     EXPECT_FALSE(refused) << "the pattern was refused as a missing file";
-    EXPECT_EQ(filteredFiles, QStringList{"query.sql"});
+    EXPECT_EQ(filteredFiles, (QStringList{"query.sql", "sub"}));
+    EXPECT_EQ(subFolderFiles, QStringList{"notes.txt"});
     EXPECT_TRUE(dialog.pressedOK());
     EXPECT_EQ(QString::fromUtf8(dialog.fileName().c_str()),
               guitest::fileIn(directory, QStringLiteral("query.sql")));

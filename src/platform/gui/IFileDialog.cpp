@@ -33,7 +33,10 @@ public:
     {
         const QFileInfo typed(selectedFiles().value(0));
         if (isPattern(typed.fileName()) && !typed.exists()) {
+            // In the folder it names, if it names one.
+            if (QFileInfo(typed.absolutePath()).isDir()) setDirectory(typed.absolutePath());
             filterBy(*this, typed.fileName());
+            selectFile(typed.fileName());
             return;
         }
         QFileDialog::accept();
