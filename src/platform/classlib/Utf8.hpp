@@ -14,6 +14,13 @@
 
 namespace utf8 {
 
+// Whether byte is a continuation byte (10xxxxxx): the only kind of byte that can lie
+// inside a character rather than start one.
+inline bool isContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Bytes of the character that starts the length (at least 1) bytes at text: 1 to 4.
 inline std::size_t characterLength(const char* text, std::size_t length)
 {
@@ -34,7 +41,7 @@ inline std::size_t characterLength(const char* text, std::size_t length)
         high = 0x8F;
     if (p[1] < low || p[1] > high) return 1;
     for (std::size_t i = 2; i < sequence; ++i)
-        if ((p[i] & 0xC0) != 0x80) return 1;
+        if (!isContinuation(text[i])) return 1;
     return sequence;
 }
 
