@@ -4,9 +4,16 @@
 #include <QFontDialog>
 #include <QListWidget>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "FifoWithoutWriter.hpp"
 #include "IClipboard.hpp"
 #include "IFont.hpp"
 #include "ParameterRows.hpp"
+#include "ProcessReads.hpp"
 #include "QueryWindowFixture.hpp"
 #include "ResourceIds.hpp"
 #include "SystemMonospacedFont.hpp"
@@ -130,13 +137,13 @@ TEST_F(EditorCommandsTest, SaveWritesCrLfLinesAndOpenLoadsTheSavedText)
     EXPECT_EQ(editText(), "");
     EXPECT_EQ(query().fileName().str(), "");
 
-    // Open after New starts on every file ("*.*").
+    // Open after New starts with the name "*.*": every file.
     proposed = apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }));
     waitForOpen();
     EXPECT_FALSE(proposed->saving);
-    EXPECT_EQ(proposed->proposed, "*");
+    EXPECT_EQ(proposed->proposed, "*.*");
     EXPECT_EQ(editText(), "SELECT 'Jürgen' AS NAME\nFROM EMPLOYEE\nWHERE 1 = 1");
     EXPECT_EQ(query().fileName().str(), file.string());
     EXPECT_EQ(queryEdit().top(), 0u);
@@ -196,14 +203,19 @@ TEST_F(EditorCommandsTest, SaveIntoAMissingFolderShowsCannotSave)
 }
 
 struct UnreadableFile : testsupport::NamedRow {
-    bool directory; // a folder of that name, else no file at all
+    enum Kind { missing, folder, fifo } kind;
 };
 class OpenFailureTest : public EditorCommandsTest, public ::testing::WithParamInterface<UnreadableFile> {};
 
+// A FIFO that nobody writes to is refused as well, at once: the Open thread does not
+// wait for a writer, and the windows go on working meanwhile.
 TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
 {
     const std::filesystem::path file = folder() / "unreadable.sql";
-    if (GetParam().directory) std::filesystem::create_directory(file);
+    std::unique_ptr<testsupport::FifoWithoutWriter> fifo;
+    if (GetParam().kind == UnreadableFile::folder) std::filesystem::create_directory(file);
+    if (GetParam().kind == UnreadableFile::fifo)
+        fifo = std::make_unique<testsupport::FifoWithoutWriter>(file);
     apptest::typeText("SELECT 4");
     apptest::answerFileDialog(QString::fromStdString(file.string()));
     apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
@@ -214,9 +226,16 @@ TEST_P(OpenFailureTest, ShowsCannotOpenWithTheChosenName)
     EXPECT_EQ(query().fileName().str(), file.string());
     EXPECT_EQ(editText(), "");
     EXPECT_TRUE(guitest::waitUntil([this] { return hasFocus(queryEdit()); }));
+    if (fifo) {
+        EXPECT_FALSE(fifo->rescued()) << "the FIFO was opened to be read";
+    }
 }
 
-const UnreadableFile unreadableFiles[] = {{"Folder", true}, {"MissingFile", false}};
+const UnreadableFile unreadableFiles[] = {
+    {"Folder", UnreadableFile::folder},
+    {"MissingFile", UnreadableFile::missing},
+    {"FifoWithoutWriter", UnreadableFile::fifo},
+};
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest, ::testing::ValuesIn(unreadableFiles), testsupport::rowName);
 
@@ -229,6 +248,34 @@ TEST_F(EditorCommandsTest, OpenKeepsEveryCharacterOfAFileNotWrittenBySave)
     ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }));
     waitForOpen();
     EXPECT_EQ(editText(), "SELECT 5\nFROM T\nx");
+}
+
+// The Open thread reads the file itself: the GUI thread empties the edit control, then
+// serves no event at all until the whole file has been read, and never reads it itself;
+// only the text comes to it.
+TEST_F(EditorCommandsTest, OpenReadsTheFileOnItsOwnThread)
+{
+    const std::filesystem::path file = folder() / "large.sql";
+    std::string content;
+    for (int i = 0; content.size() < (6u << 20); ++i)
+        content += "SELECT " + std::to_string(i) + " FROM T\r\n";
+    testsupport::writeFile(file, content);
+    apptest::typeText("SELECT 8");
+
+    const std::uint64_t readBefore = testsupport::bytesReadByProcess();
+    const std::uint64_t readHereBefore = testsupport::bytesReadByThisThread();
+    apptest::answerFileDialog(QString::fromStdString(file.string()));
+    apptest::pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(guitest::waitUntil([this] { return editText().empty(); })); // before the read
+    EXPECT_TRUE(testsupport::holdUntilProcessHasRead(readBefore, content.size(), std::chrono::seconds(30)))
+        << "the file was not read while the GUI thread served no events";
+    ASSERT_TRUE(guitest::waitUntil([this] { return !editText().empty(); }, 60000));
+    waitForOpen();
+    EXPECT_LT(testsupport::bytesReadByThisThread() - readHereBefore, content.size())
+        << "the GUI thread read the file";
+    EXPECT_EQ(queryEdit().numberOfLines(),
+              static_cast<unsigned long>(std::count(content.begin(), content.end(), '\n') + 1));
+    EXPECT_EQ(boxes_->count(), 0u);
 }
 
 TEST_F(EditorCommandsTest, NewEmptiesTextAndFileName)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <clocale>
 #include <cstring>
+#include <cwchar>
+#include <locale.h>
 #include <string>
 
 #include "ParameterRows.hpp"
@@ -111,6 +114,118 @@ TEST(Utf8, IsValidExactlyWhenNoByteStandsAlone)
     }
     for (const char* invalid : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"})
         EXPECT_FALSE(utf8::isValid(invalid, std::strlen(invalid))) << invalid;
+}
+
+struct DecodeCase : testsupport::NamedRow {
+    std::string bytes;
+    char32_t codePoint;
+    std::size_t length;
+    bool ownByte;
+};
+class Decode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Decode, GivesTheCharacterOfTheSequenceOrOfTheByte)
+{
+    const utf8::Character c = utf8::decode(GetParam().bytes.data(), GetParam().bytes.size());
+    EXPECT_EQ(GetParam().codePoint, c.codePoint);
+    EXPECT_EQ(GetParam().length, c.length);
+    EXPECT_EQ(GetParam().ownByte, c.ownByte);
+}
+
+const DecodeCase decodeCases[] = {
+    {"Ascii", "A\xC3\xA9", U'A', 1, false},
+    {"TwoBytes", "\xC3\xA9", U'\u00E9', 2, false},
+    {"ThreeBytes", "\xE2\x82\xAC", U'\u20AC', 3, false},
+    {"FourBytes", "\xF0\x9F\x98\x80", U'\U0001F600', 4, false},
+    {"HighestCodePoint", "\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4, false},
+    {"Latin1ByteIsItsCharacter", "\xE9t", U'\u00E9', 1, true},
+    {"StrayContinuation", "\x80", U'\u0080', 1, true},
+    {"OverlongLead", "\xC0\x80", U'\u00C0', 1, true},
+    {"SequenceCutByTheEnd", "\xF0\x9F\x98", U'\u00F0', 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Characters, Decode, ::testing::ValuesIn(decodeCases), testsupport::rowName);
+
+// Where the C library's UTF-8 decoder reads a character, decode reads the same one, and
+// where it reads none, decode reads the byte as a character of its own. (The library reads
+// values above U+10FFFF too; the length cases above hold those.)
+TEST(Utf8, DecodeAgreesWithTheCLibrary)
+{
+    const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (!utf8Locale) GTEST_SKIP() << "no C.UTF-8 locale here";
+    const locale_t previous = uselocale(utf8Locale);
+    const std::string text = "ID \xC3\x84rger \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF x\x80\xBF\xFF "
+                             "caf\xE9 \xC3\x42 \xE2\x82 \xC0\x80 \xED\xA0\x80 end\xF0\x9F";
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Character c = utf8::decode(text.data() + i, text.size() - i);
+        std::mbstate_t state{};
+        wchar_t wide = 0;
+        const std::size_t used = std::mbrtowc(&wide, text.data() + i, text.size() - i, &state);
+        const bool library = used != static_cast<std::size_t>(-1) && used != static_cast<std::size_t>(-2);
+        EXPECT_EQ(!library, c.ownByte) << "at " << i;
+        EXPECT_EQ(library ? used : 1u, c.length) << "at " << i;
+        EXPECT_EQ(library ? static_cast<char32_t>(wide) : static_cast<unsigned char>(text[i]), c.codePoint)
+            << "at " << i;
+        i += c.length;
+    }
+    uselocale(previous);
+    freelocale(utf8Locale);
+}
+
+std::string repaired(const std::string& text)
+{
+    std::string out(utf8::repairedSize(text.data(), text.size()), '?');
+    char* end = utf8::repair(text.data(), text.size(), out.data());
+    EXPECT_EQ(end, out.data() + out.size()) << "repairedSize is what repair writes";
+    return out;
+}
+
+struct RepairCase : testsupport::NamedRow {
+    std::string text;
+    std::string repaired;
+};
+class Repair : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(Repair, WritesEachByteOfItsOwnAsItsLatin1CharacterAndKeepsTheRest)
+{
+    EXPECT_EQ(GetParam().repaired, repaired(GetParam().text));
+}
+
+const RepairCase repairCases[] = {
+    {"Empty", "", ""},
+    {"ValidTextIsKept", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC",
+     "caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC"},
+    {"Latin1Text", "caf\xE9 \xFF", "caf\xC3\xA9 \xC3\xBF"},
+    {"OneStrayByteLeavesTheUtf8", "caf\xC3\xA9 \xFF caf\xC3\xA9", "caf\xC3\xA9 \xC3\xBF caf\xC3\xA9"},
+    {"OverlongForm", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+    {"SequenceCutByTheEnd", "ab\xE2\x82", "ab\xC3\xA2\xC2\x82"},
+    {"StrayBytesInARow", "\x80\x81\xA0", "\xC2\x80\xC2\x81\xC2\xA0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, Repair, ::testing::ValuesIn(repairCases), testsupport::rowName);
+
+// What repair writes is valid UTF-8 that holds the very characters the rule reads, for
+// every slice of a text with each kind of byte that is not part of a sequence.
+TEST(Utf8, RepairedTextIsValidAndDecodesToTheSameCharacters)
+{
+    const std::string text = "ID \xC3\x84rger \xE2\x82\xAC \xF0\x9F\x98\x80 x\x80\xBF\xFF caf\xE9 "
+                             "\xC3\x42 \xE2\x82 \xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 end\xF0\x9F";
+    const auto characters = [](const std::string& s) {
+        std::u32string decoded;
+        for (std::size_t i = 0; i < s.size();) {
+            const utf8::Character c = utf8::decode(s.data() + i, s.size() - i);
+            decoded += c.codePoint;
+            i += c.length;
+        }
+        return decoded;
+    };
+    for (std::size_t begin = 0; begin < text.size(); ++begin)
+        for (std::size_t length = 0; begin + length <= text.size(); ++length) {
+            const std::string slice = text.substr(begin, length);
+            const std::string out = repaired(slice);
+            ASSERT_TRUE(utf8::isValid(out.data(), out.size())) << "begin " << begin << " length " << length;
+            ASSERT_EQ(characters(slice), characters(out)) << "begin " << begin << " length " << length;
+        }
 }
 
 } // namespace

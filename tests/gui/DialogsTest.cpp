@@ -6,8 +6,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -153,30 +156,77 @@ TEST(MessageBoxTest, TextsFromTheStringTable)
     EXPECT_EQ(shown.text, QStringLiteral("Box Text"));
 }
 
-TEST(FileDialogTest, OpenDialogShowsEveryFileForStarDotStarAndReturnsTheChosenName)
+// The names of the files the dialog lists, once it has read its folder.
+QStringList shownFiles(QFileDialog* dialog, const QStringList& expected)
+{
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!view) return names;
+    guitest::waitUntil(
+        [&] {
+            names.clear();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                names << view->model()->index(row, 0, root).data().toString();
+            names.sort();
+            return names == expected;
+        },
+        5000);
+    return names;
+}
+
+// "*.*" stands in the name field and lists every file, with a dot or without; a pattern
+// chosen there filters the list, and a name chosen there is the dialog's answer.
+TEST(FileDialogTest, OpenDialogStartsWithStarDotStarAndFiltersByAChosenPattern)
 {
     testsupport::TemporaryFolder directory{"talmoran-dialog"};
     QString current = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(directory.path().string()));
-    QFile file(QStringLiteral("query.sql"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QStringList filters;
-    guitest::answerNextModal([&filters](QWidget* modal) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("sub")));
+    for (const char* name : {"query.sql", "README", "sub/notes.txt", "sub/other.sql"}) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString initialName;
+    QStringList initialFiles, filteredFiles, subFolderFiles;
+    bool openAfterPattern = false;
+    bool refused = false;
+    guitest::answerNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        filters = dialog->nameFilters();
-        // Typed into the name field, as a user would.
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
-        edit->setText(QStringLiteral("query.sql"));
+        initialName = edit->text();
+        initialFiles = shownFiles(dialog, {"README", "query.sql", "sub"});
+        // Typed into the name field and chosen, as a user would.
+        edit->setText(QStringLiteral("*.sql"));
+        // Qt's own dialog would refuse the name in a box of its own: closed, and noted.
+        QTimer::singleShot(0, dialog, [&refused] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refused = true;
+                box->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+        openAfterPattern = dialog->isVisible();
+        filteredFiles = shownFiles(dialog, {"query.sql", "sub"}); // folders stay, to go to
+        // A pattern in a folder goes there.
+        edit->setText(QStringLiteral("sub/*.txt"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        subFolderFiles = shownFiles(dialog, {"notes.txt"});
+        edit->setText(QStringLiteral("../query.sql"));
         static_cast<QDialog*>(dialog)->accept();
     });
     IFileDialog::Settings settings;
     settings.setOpenDialog().setFileName("*.*");
     IFileDialog dialog(IWindow::desktopWindow(), nullptr, settings);
     QDir::setCurrent(current);
-    EXPECT_EQ(filters, QStringList{QStringLiteral("*")});
+    EXPECT_EQ(initialName, QStringLiteral("*.*"));
+    EXPECT_EQ(initialFiles, (QStringList{"README", "query.sql", "sub"}));
+    EXPECT_TRUE(openAfterPattern) << "a pattern is no file to open";
+    EXPECT_FALSE(refused) << "the pattern was refused as a missing file";
+    EXPECT_EQ(filteredFiles, (QStringList{"query.sql", "sub"}));
+    EXPECT_EQ(subFolderFiles, QStringList{"notes.txt"});
     EXPECT_TRUE(dialog.pressedOK());
     EXPECT_EQ(QString::fromUtf8(dialog.fileName().c_str()),
               guitest::fileIn(directory, QStringLiteral("query.sql")));

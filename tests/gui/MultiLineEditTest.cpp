@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "FifoWithoutWriter.hpp"
 #include "FileContents.hpp"
 #include "GuiTestSupport.hpp"
 #include "IApplication.hpp"
@@ -18,6 +24,7 @@
 #include "IFrameWindow.hpp"
 #include "IMultiLineEdit.hpp"
 #include "ParameterRows.hpp"
+#include "ProcessReads.hpp"
 #include "QtAccess.hpp"
 #include "TestResources.hpp"
 
@@ -148,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"LoneLineFeedsStay", "a\nb", "a\nb"},
                       ImportCase{"Utf8Text", "gr\xC3\xBC\xC3\x9F", "gr\xC3\xBC\xC3\x9F"},
                       ImportCase{"BytesThatAreNotUtf8AreKept", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
+                      ImportCase{"OneStrayByteLeavesTheUtf8", "'caf\xC3\xA9' \xFF", "'caf\xC3\xA9' \xC3\xBF"},
+                      ImportCase{"ByteOrderMarkIsACharacter", "\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
                       ImportCase{"EmptyFile", "", ""}),
     testsupport::rowName);
 
@@ -178,6 +187,15 @@ TEST_F(EditTest, ExportWritesCrLfAndNoEndOfFileByte)
     EXPECT_EQ(edit->text(), "a\nb\n\xC3\xA9");
 }
 
+// Valid text goes back as it came; a byte of its own goes back as its character.
+TEST_F(EditTest, ExportWritesTheValidTextOfAMixedFileAsItCame)
+{
+    writeFile("in.txt", "SELECT 'caf\xC3\xA9', '\xF0\x9F\x98\x80'\r\n-- \xFF\r\n");
+    edit->importFromFile(path("in.txt").c_str(), MLFIE_CFTEXT);
+    edit->exportToFile(path("out.txt").c_str(), MLFIE_CFTEXT);
+    EXPECT_EQ(readFile("out.txt"), QByteArray("SELECT 'caf\xC3\xA9', '\xF0\x9F\x98\x80'\r\n-- \xC3\xBF\r\n"));
+}
+
 TEST_F(EditTest, ExportOfEmptyTextEmptiesTheFile)
 {
     writeFile("out.txt", "old content");
@@ -191,6 +209,75 @@ TEST_F(EditTest, ExportThatCannotCreateItsFileRaises)
     edit->setText("text");
     EXPECT_THROW(edit->exportToFile(path("no/such/dir/out.txt").c_str(), MLFIE_CFTEXT), IAccessError);
 }
+
+// Both kinds of control: the editor, and the read-only view of the results window.
+struct ControlKind : testsupport::NamedRow {
+    bool readOnly;
+};
+class ControlFileTest : public EditTest, public ::testing::WithParamInterface<ControlKind> {
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        frame->show();
+        if (GetParam().readOnly) edit->sendEvent(MLM_SETREADONLY, true);
+        ASSERT_EQ(edit->isReadOnly(), GetParam().readOnly);
+    }
+};
+
+// Anything but a regular file is a file that cannot be opened, refused at once: nothing
+// waits for a FIFO's writer or reads a device for ever.
+TEST_P(ControlFileTest, ImportOfWhatIsNotARegularFileRaisesAtOnce)
+{
+    testsupport::FifoWithoutWriter fifo(directory / "fifo");
+    edit->setText("kept");
+    for (const std::string& name : {fifo.path().string(), std::string("/dev/null")}) {
+        try {
+            edit->importFromFile(name.c_str(), MLFIE_CFTEXT);
+            ADD_FAILURE() << name << " was imported";
+        } catch (const IAccessError& error) {
+            EXPECT_EQ(std::string(error.text()), "Cannot open " + name + ": Not a regular file");
+        }
+        EXPECT_EQ(edit->text(), "kept") << name;
+    }
+    EXPECT_FALSE(fifo.rescued()) << "the FIFO was opened to be read";
+}
+
+// The file is read on the thread that imports it: the whole file is read while the GUI
+// thread serves no events at all, and only then does the text go in on the GUI thread.
+TEST_P(ControlFileTest, ImportFromAnotherThreadReadsTheFileWithoutTheGuiThread)
+{
+    QByteArray file;
+    for (int i = 0; file.size() < (6 << 20); ++i)
+        file += "SELECT " + QByteArray::number(i) + " FROM T -- caf\xC3\xA9\r\n";
+    writeFile("large.sql", file);
+    edit->removeAll();
+
+    const std::uint64_t before = testsupport::bytesReadByProcess();
+    std::atomic<bool> done = false;
+    std::string failure;
+    std::thread worker([&] {
+        try {
+            edit->importFromFile(path("large.sql").c_str(), MLFIE_CFTEXT);
+        } catch (const IException& error) {
+            failure = error.text();
+        }
+        done = true;
+    });
+    const bool readWithoutGui = testsupport::holdUntilProcessHasRead(
+        before, static_cast<std::uint64_t>(file.size()), std::chrono::seconds(30));
+    EXPECT_FALSE(done) << "the text goes in on the GUI thread";
+    EXPECT_TRUE(guitest::waitUntil([&] { return done.load(); }, 120000));
+    worker.join();
+    EXPECT_TRUE(readWithoutGui) << "the GUI thread had to serve the read";
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(edit->textLength(),
+              static_cast<unsigned long>(QString::fromUtf8(file).size() - file.count('\r')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ControlFileTest,
+                         ::testing::Values(ControlKind{"Editor", false}, ControlKind{"ResultsView", true}),
+                         testsupport::rowName);
 
 TEST_F(EditTest, SetTopScrollsTheLineToTheTop)
 {

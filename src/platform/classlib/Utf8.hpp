@@ -14,6 +14,13 @@
 
 namespace utf8 {
 
+// Whether byte is a continuation byte (10xxxxxx): the only kind of byte that can lie
+// inside a character rather than start one.
+inline bool isContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Bytes of the character that starts the length (at least 1) bytes at text: 1 to 4.
 inline std::size_t characterLength(const char* text, std::size_t length)
 {
@@ -34,7 +41,7 @@ inline std::size_t characterLength(const char* text, std::size_t length)
         high = 0x8F;
     if (p[1] < low || p[1] > high) return 1;
     for (std::size_t i = 2; i < sequence; ++i)
-        if ((p[i] & 0xC0) != 0x80) return 1;
+        if (!isContinuation(text[i])) return 1;
     return sequence;
 }
 
@@ -132,6 +139,73 @@ inline bool isValid(const char* text, std::size_t length, bool* ascii = nullptr)
         i += n;
     }
     return true;
+}
+
+// A character as the rule reads it: a well-formed sequence is the character it encodes,
+// any other byte the Latin-1 character of that byte (its code point is the byte's value).
+struct Character {
+    char32_t codePoint;
+    std::size_t length; // its bytes: 1 to 4
+    bool ownByte;       // a byte that is not part of a well-formed sequence (never ASCII)
+};
+
+// The character that starts the length (at least 1) bytes at text.
+inline Character decode(const char* text, std::size_t length)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const std::size_t n = p[0] < 0x80 ? 1 : characterLength(text, length);
+    if (n == 1) return {p[0], 1, p[0] >= 0x80};
+    char32_t codePoint = p[0] & (0x7Fu >> n); // the lead byte's value bits
+    for (std::size_t i = 1; i < n; ++i)
+        codePoint = (codePoint << 6) | (p[i] & 0x3Fu);
+    return {codePoint, n, false};
+}
+
+// Bytes of the length bytes at text once repaired (see repair).
+inline std::size_t repairedSize(const char* text, std::size_t length)
+{
+    std::size_t i = 0, size = length;
+    while (i < length) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = characterLength(text + i, length - i);
+        if (n == 1) ++size; // a byte of its own becomes two
+        i += n;
+    }
+    return size;
+}
+
+// Writes the length bytes at text to out (repairedSize bytes), each byte of its own
+// written as the two bytes of its Latin-1 character, so that out is valid UTF-8 of the
+// very characters the rule reads in text: valid text is copied as it is, and a Latin-1
+// text becomes the UTF-8 of its characters. Returns the end of what it wrote.
+inline char* repair(const char* text, std::size_t length, char* out)
+{
+    std::size_t i = 0;
+    while (i < length) {
+        // The run up to the next byte of its own is copied as it is.
+        std::size_t run = i;
+        std::size_t n = 1;
+        while (run < length) {
+            if (static_cast<unsigned char>(text[run]) < 0x80) {
+                ++run;
+                continue;
+            }
+            n = characterLength(text + run, length - run);
+            if (n == 1) break;
+            run += n;
+        }
+        std::memcpy(out, text + i, run - i);
+        out += run - i;
+        if (run == length) break;
+        const auto byte = static_cast<unsigned char>(text[run]);
+        *out++ = static_cast<char>(0xC0 | (byte >> 6));
+        *out++ = static_cast<char>(0x80 | (byte & 0x3F));
+        i = run + 1;
+    }
+    return out;
 }
 
 } // namespace utf8

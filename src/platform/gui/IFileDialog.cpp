@@ -9,6 +9,42 @@
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
+namespace {
+
+bool isPattern(const QString& name)
+{
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// Shows the files whose names match pattern; "*.*" means every file, as the name
+// pattern of every file, with a dot or without.
+void filterBy(QFileDialog& dialog, const QString& pattern)
+{
+    dialog.setNameFilter(pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+}
+
+// Qt's dialog, in which a name pattern that no file bears filters the files shown when
+// it is chosen, as the initial one does, instead of being refused as a missing file.
+class OpenFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QFileInfo typed(selectedFiles().value(0));
+        if (isPattern(typed.fileName()) && !typed.exists()) {
+            // In the folder it names, if it names one.
+            if (QFileInfo(typed.absolutePath()).isDir()) setDirectory(typed.absolutePath());
+            filterBy(*this, typed.fileName());
+            selectFile(typed.fileName());
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 IFileDialog::Settings& IFileDialog::Settings::setOpenDialog(bool open)
 {
     saveAs_ = !open;
@@ -50,7 +86,9 @@ IFileDialog::IFileDialog(IWindow*, IWindow* owner, const Settings& settings, con
     gui::runModal(
         [&](const std::shared_ptr<gui::ModalSession>& session) {
             QWidget* ownerWindow = titleWidgetOf(owner);
-            auto* dialog = new QFileDialog(ownerWindow ? ownerWindow->window() : nullptr);
+            QWidget* dialogParent = ownerWindow ? ownerWindow->window() : nullptr;
+            QFileDialog* dialog =
+                settings.isSaveAsDialog() ? new QFileDialog(dialogParent) : new OpenFileDialog(dialogParent);
             // Qt's own dialog, the same on every platform (and on the offscreen one).
             dialog->setOption(QFileDialog::DontUseNativeDialog);
             if (settings.isSaveAsDialog()) {
@@ -63,13 +101,13 @@ IFileDialog::IFileDialog(IWindow*, IWindow* owner, const Settings& settings, con
             if (!settings.title().isEmpty()) dialog->setWindowTitle(qt::toQString(settings.title()));
             QString initial = qt::toQString(settings.fileName());
             dialog->setDirectory(QDir::current());
-            if (initial.contains(QLatin1Char('*')) || initial.contains(QLatin1Char('?'))) {
-                // A pattern filters the files shown; "*.*" means every file.
+            if (isPattern(initial)) {
+                // A pattern filters the files shown and stands in the name field.
                 QFileInfo pattern(initial);
                 if (!pattern.path().isEmpty() && pattern.path() != QLatin1String("."))
                     dialog->setDirectory(pattern.path());
-                QString name = pattern.fileName();
-                dialog->setNameFilter(name == QLatin1String("*.*") ? QStringLiteral("*") : name);
+                filterBy(*dialog, pattern.fileName());
+                dialog->selectFile(pattern.fileName());
             } else if (!initial.isEmpty()) {
                 QFileInfo proposed(QDir::current(), initial);
                 dialog->setDirectory(proposed.absolutePath());

@@ -1,7 +1,9 @@
 #pragma once
 // The file dialog, for opening or saving a file. The constructor shows it modally and
-// returns when it has ended. An initial file name with "*" or "?" is a filter, any
-// other is the proposed name. Threads: as IMessageBox.
+// returns when it has ended. An initial file name with "*" or "?" is a pattern: it
+// stands in the name field and filters the files shown ("*.*": every file); any other
+// is the proposed name. In the open dialog, choosing a pattern that no file bears
+// filters the files by it instead. Threads: as IMessageBox.
 
 #include "IResourceId.hpp"
 #include "IString.hpp"

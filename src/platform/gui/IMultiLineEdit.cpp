@@ -1,7 +1,6 @@
 #include "IMultiLineEdit.hpp"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -46,9 +45,9 @@ struct IMultiLineEdit::View {
     virtual void setWordWrap(bool wrap) = 0;
     virtual bool wordWrap() const = 0;
     virtual bool readOnly() const = 0;
-    // Inserts the file's text at the cursor; returns the characters inserted. IAccessError
-    // when the file cannot be opened or read.
-    virtual unsigned long importFile(const QString& fileName) = 0;
+    // Inserts a file's text, read on the caller's thread, at the cursor; returns the
+    // characters inserted. IAccessError when it does not fit in memory.
+    virtual unsigned long insertFileText(FileText&& text) = 0;
     // Writes the whole text with CR LF line ends; returns the bytes written. IAccessError
     // when the file cannot be created or written.
     virtual unsigned long exportFile(const QString& fileName) const = 0;
@@ -75,16 +74,6 @@ QString withLineFeeds(QString text)
 [[noreturn]] void refuse(const char* text)
 {
     throwAt(IInvalidRequest(text), IEXCEPTION_LOCATION());
-}
-
-// A file's text: UTF-8, or, where the bytes are not UTF-8, one character per byte,
-// so that no byte of the file is lost.
-QString decodeFileText(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return QString::fromLatin1(bytes);
-    return text;
 }
 
 // The writable control: Qt's plain-text editor.
@@ -121,18 +110,13 @@ public:
     }
     bool wordWrap() const override { return edit_->lineWrapMode() != QPlainTextEdit::NoWrap; }
     bool readOnly() const override { return false; }
-    unsigned long importFile(const QString& name) override
+    unsigned long insertFileText(FileText&& file) override
     {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            fail("Cannot open the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            fail("Cannot read the file " + name.toStdString() + ": " + file.errorString().toStdString());
-        // One end-of-file byte is not text.
-        if (!bytes.isEmpty() && bytes.back() == '\x1A') bytes.chop(1);
-        QString text = decodeFileText(bytes);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // The read text is valid UTF-8, its bytes of their own already their characters;
+        // a byte-order mark at its start is a character like any other.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decoder.decode(file.content.text);
+        file.content = TextFileContent(); // its memory back before the editor takes the text
         insertAtCursor(text);
         return static_cast<unsigned long>(text.size());
     }
@@ -202,11 +186,11 @@ public:
     void setWordWrap(bool wrap) override { view_->setWordWrap(wrap); }
     bool wordWrap() const override { return view_->wordWrap(); }
     bool readOnly() const override { return true; }
-    unsigned long importFile(const QString& name) override
+    unsigned long insertFileText(FileText&& file) override
     {
         const qint64 before = view_->characterCount();
         QString error;
-        if (!view_->importFile(name, &error)) fail(error.toStdString());
+        if (!view_->insertFileText(std::move(file), &error)) fail(error.toStdString());
         return static_cast<unsigned long>(view_->characterCount() - before);
     }
     unsigned long exportFile(const QString& name) const override
@@ -433,8 +417,13 @@ unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat typ
 {
     if (type != cfText && type != noTran && type != winFormat)
         throwAt(IInvalidParameter("Unknown line-end format"), IEXCEPTION_LOCATION());
-    QString name = qt::toQString(fileName);
-    return withView(*this, view_, [&](View& v) { return v.importFile(name); });
+    // Opened and read on the calling thread (the Open or the Run Query thread): a file
+    // that is slow to read holds up only that thread, and the GUI thread takes in the
+    // text alone. Only a regular file is read, so opening never blocks.
+    FileText text;
+    QString error;
+    if (!TextStore::read(qt::toQString(fileName), text, &error)) fail(error.toStdString());
+    return withView(*this, view_, [&](View& v) { return v.insertFileText(std::move(text)); });
 }
 
 unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat type)

@@ -1,8 +1,11 @@
 #pragma once
 // The multi-line edit control. It keeps line ends as line feeds inside; the files it
 // imports and exports have CR LF line ends. Export writes no end-of-file byte (an
-// empty text gives an empty file); import drops one trailing 0x1A byte if present and
-// loses no other character. Positions count characters from 0. A read-only control
+// empty text gives an empty file) and writes the text as UTF-8; import drops one
+// trailing 0x1A byte if present and loses no other character: it decodes by the tool's
+// one UTF-8 rule (a well-formed sequence is its character, any other byte the Latin-1
+// character of its own), so a file of valid text is saved back as it came.
+// Positions count characters from 0. A read-only control
 // shows its text in a viewer that holds it once in memory and lays out only what is
 // on the screen, so that a results file of millions of lines loads at once.
 // Clipboard operations raise IException when there is nothing to cut, copy or paste.
@@ -88,7 +91,10 @@ public:
     IMultiLineEdit& removeAll();
 
     // Inserts the file's text at the cursor; returns the number of characters read.
-    // IAccessError when the file cannot be opened or read.
+    // The file is read on the calling thread, which may be any thread, and only its text
+    // goes to the GUI thread. IAccessError when the file cannot be opened or read; a file
+    // that is not a regular file (a FIFO, a device, a folder) is one that cannot be
+    // opened, so the call never blocks.
     unsigned long importFromFile(const char* fileName, EOLFormat type = cfText);
     // Writes the whole text; returns the number of bytes written. IAccessError when the
     // file cannot be created or written (an existing file then keeps its content).

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "FifoWithoutWriter.hpp"
 #include "GuiTestSupport.hpp"
 #include "LineIndex.hpp"
 #include "ParameterRows.hpp"
@@ -85,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xe9t\xe9\r\n\xff",
                                "\xc3\xa9t\xc3\xa9\n\xc3\xbf",
                                {"\xc3\xa9t\xc3\xa9", "\xc3\xbf"}},
+                    ImportCase{"OneStrayByteLeavesTheUtf8",
+                               "caf\xc3\xa9 \xf0\x9f\x98\x80\r\ncaf\xe9",
+                               "caf\xc3\xa9 \xf0\x9f\x98\x80\ncaf\xc3\xa9",
+                               {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\xc3\xa9"}},
                     ImportCase{"OverlongFormIsNotUtf8", "\xc0\xaf", "\xc3\x80\xc2\xaf", {"\xc3\x80\xc2\xaf"}},
                     ImportCase{"CharacterCutAtTheEndIsNotUtf8", "ab\xc3", "ab\xc3\x83", {"ab\xc3\x83"}}),
     testsupport::rowName);
@@ -131,6 +138,69 @@ TEST_F(StoreFileTest, FolderIsNoFileToImport)
     store.setText("kept");
     EXPECT_FALSE(store.importFile(QString::fromStdString(dir.path().string()), 0, nullptr));
     EXPECT_EQ(store.text(), QByteArray("kept"));
+}
+
+TEST_F(StoreFileTest, ASymbolicLinkToAFileReadsTheFile)
+{
+    writeFile(name("file"), "linked\r\n");
+    std::filesystem::create_symlink(name("file").toStdString(), name("link").toStdString());
+    TextStore store;
+    ASSERT_TRUE(store.importFile(name("link"), 0, nullptr));
+    EXPECT_EQ(store.text(), QByteArray("linked\n"));
+}
+
+// Anything but a regular file is refused at once, as a file that cannot be opened, and
+// read from no thread: a FIFO without a writer would block the open and the read for
+// ever, and a device gives what no file holds (or reads for ever).
+struct NotAFile : testsupport::NamedRow {
+    enum Kind { fifo, linkToFifo, device } kind;
+};
+class NotAFileTest : public StoreFileTest, public testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, IsRefusedAtOnceAndKeepsTheText)
+{
+    testsupport::FifoWithoutWriter fifo(dir / "fifo");
+    QString path = name("fifo");
+    if (GetParam().kind == NotAFile::linkToFifo) {
+        std::filesystem::create_symlink(fifo.path(), dir / "link");
+        path = name("link");
+    } else if (GetParam().kind == NotAFile::device) {
+        path = QStringLiteral("/dev/null");
+    }
+    TextStore store;
+    store.setText("kept");
+    QString error;
+    EXPECT_FALSE(store.importFile(path, 0, &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot open %1: Not a regular file").arg(path));
+    EXPECT_EQ(store.text(), QByteArray("kept"));
+
+    FileText read;
+    EXPECT_FALSE(TextStore::read(path, read, nullptr));
+    EXPECT_FALSE(fifo.rescued()) << "the FIFO was opened to be read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
+                         testing::Values(NotAFile{"Fifo", NotAFile::fifo},
+                                         NotAFile{"SymbolicLinkToAFifo", NotAFile::linkToFifo},
+                                         NotAFile{"Device", NotAFile::device}),
+                         testsupport::rowName);
+
+// The read may run on another thread than the store's: the text it gives goes in as if
+// the store had imported the file itself, stray bytes decoded and lines indexed.
+TEST_F(StoreFileTest, TextReadOnAnotherThreadGoesInAtThePosition)
+{
+    writeFile(name("part"), "X\xe9\r\nY");
+    FileText read;
+    bool ok = false;
+    std::thread([&] { ok = TextStore::read(name("part"), read, nullptr); }).join();
+    ASSERT_TRUE(ok);
+    TextStore store;
+    store.setText("ab\ncd");
+    ASSERT_TRUE(store.insert(std::move(read), 3, nullptr));
+    EXPECT_EQ(store.text(), QByteArray("ab\nX\xc3\xa9\nYcd"));
+    EXPECT_EQ(store.lines().lineCount(), 3);
+    EXPECT_EQ(store.lines().lineStart(2), 7);
+    EXPECT_FALSE(store.isAscii());
 }
 
 TEST_F(StoreFileTest, ExportWritesCrLfAndNoEndOfFileByte)

@@ -2,41 +2,11 @@
 
 #include <algorithm>
 
+#include "Utf8.hpp"
+
 namespace {
 
 constexpr char16_t replacement = 0xFFFD;
-
-bool isContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
-// Length of the valid UTF-8 character at p (at most n bytes there) and its code point,
-// or 0 when the byte does not start one.
-int decodeOne(const unsigned char* p, qsizetype n, char32_t& codePoint)
-{
-    const unsigned char c = p[0];
-    int length;
-    char32_t min;
-    if (c < 0xC2) {
-        return 0;
-    } else if (c < 0xE0) {
-        length = 2, codePoint = c & 0x1F, min = 0x80;
-    } else if (c < 0xF0) {
-        length = 3, codePoint = c & 0x0F, min = 0x800;
-    } else if (c < 0xF5) {
-        length = 4, codePoint = c & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (n < length) return 0;
-    for (int i = 1; i < length; ++i) {
-        if (!isContinuation(p[i])) return 0;
-        codePoint = (codePoint << 6) | (p[i] & 0x3F);
-    }
-    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
-}
 
 bool isShownAsIs(unsigned char c)
 {
@@ -63,14 +33,14 @@ DisplayLine::DisplayLine(const char* bytes, qsizetype length) : bytes_(length)
             ++i;
             continue;
         }
-        char32_t codePoint = 0;
-        const int n = decodeOne(p + i, length - i, codePoint);
-        if (n == 0) {
+        const utf8::Character character = utf8::decode(bytes + i, static_cast<std::size_t>(length - i));
+        if (character.ownByte) {
             byteOfUnit_.push_back(static_cast<qint32>(i));
             text_.append(QChar(replacement));
             ++i;
             continue;
         }
+        const char32_t codePoint = character.codePoint;
         // C1 controls are invisible, and the two separators would break the shown line.
         const bool hidden =
             (codePoint >= 0x80 && codePoint < 0xA0) || codePoint == 0x2028 || codePoint == 0x2029;
@@ -79,7 +49,7 @@ DisplayLine::DisplayLine(const char* bytes, qsizetype length) : bytes_(length)
         for (qsizetype k = 0; k < unit.size(); ++k)
             byteOfUnit_.push_back(static_cast<qint32>(i));
         text_.append(unit);
-        i += n;
+        i += static_cast<qsizetype>(character.length);
     }
     byteOfUnit_.push_back(static_cast<qint32>(length));
 }
@@ -125,13 +95,12 @@ qsizetype DisplayLine::byteOfUnitIn(const char* bytes, qsizetype length, qsizety
             i = run;
             continue;
         }
-        char32_t codePoint = 0;
-        const int n = decodeOne(p + i, length - i, codePoint);
+        const utf8::Character character = utf8::decode(bytes + i, static_cast<std::size_t>(length - i));
         // Replacement characters and code points of the basic plane are one unit each.
-        const qsizetype size = n > 1 && codePoint >= 0x10000 ? 2 : 1;
+        const qsizetype size = character.codePoint >= 0x10000 ? 2 : 1;
         if (unit >= 0 && units + size > unit) return i; // inside a pair: its first unit
         units += size;
-        i += std::max(n, 1);
+        i += static_cast<qsizetype>(character.length);
     }
     return unit < 0 ? units : length;
 }

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "TextStore.hpp"
 #include "Utf8.hpp"
 
 // How the parts work together, each step on every part's thread at once, a barrier
@@ -402,6 +401,6 @@ bool readTextFile(QFile& file, TextFileContent& content, QString* errorText, int
     const bool wide = static_cast<quint64>(buffer.size()) > std::numeric_limits<quint32>::max();
     const bool ok = wide ? readParts<quint64>(fd, buffer, parts, content, errorNumber)
                          : readParts<quint32>(fd, buffer, parts, content, errorNumber);
-    if (!ok && errorText) *errorText = QString::fromLocal8Bit(std::strerror(errorNumber));
+    if (!ok && errorText) *errorText = qt_error_string(errorNumber); // strerror_r: any thread
     return ok;
 }

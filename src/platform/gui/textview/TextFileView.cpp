@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Utf8.hpp"
+
 namespace {
 
 // Space between the viewport's left edge and the text, as in Qt's text editors.
@@ -46,8 +48,14 @@ TextFileView::~TextFileView() = default;
 
 bool TextFileView::importFile(const QString& fileName, QString* errorText)
 {
+    FileText text;
+    return TextStore::read(fileName, text, errorText) && insertFileText(std::move(text), errorText);
+}
+
+bool TextFileView::insertFileText(FileText&& text, QString* errorText)
+{
     const qint64 at = cursor_;
-    if (!store_.importFile(fileName, at, errorText)) return false;
+    if (!store_.insert(std::move(text), at, errorText)) return false;
     anchor_ = cursor_ = at;
     contentChanged(false);
     emit selectionChanged();
@@ -100,8 +108,7 @@ void TextFileView::layoutChanged()
 qint64 TextFileView::snapToCharacter(qint64 position) const
 {
     position = std::clamp<qint64>(position, 0, store_.size());
-    if (position == 0 || position == store_.size() ||
-        (static_cast<unsigned char>(store_.data()[position]) & 0xC0) != 0x80)
+    if (position == 0 || position == store_.size() || !utf8::isContinuation(store_.data()[position]))
         return position;
     // A continuation byte: back to the start of the character as the line shows it
     // (a continuation byte of no valid character is one of its own).

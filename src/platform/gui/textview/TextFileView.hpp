@@ -38,6 +38,8 @@ public:
     // byte 0x1A at its end is dropped). The cursor stays at the start of the inserted
     // text. Returns false with errorText (may be null) and changes nothing on failure.
     bool importFile(const QString& fileName, QString* errorText = nullptr);
+    // The same with a text that TextStore::read gave (on any thread).
+    bool insertFileText(FileText&& text, QString* errorText = nullptr);
     // Replaces the whole text (UTF-8, line feeds as line ends); the view goes to the top.
     void setText(const QByteArray& text);
     void clear();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "RegularFile.hpp"
 #include "TextFileReader.hpp"
 #include "Utf8.hpp"
 
@@ -19,46 +20,70 @@ void setError(QString* errorText, const QString& text)
 
 } // namespace
 
-bool TextStore::importFile(const QString& fileName, qint64 position, QString* errorText)
+bool TextStore::read(const QString& fileName, FileText& text, QString* errorText)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        setError(errorText, QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString reason;
+    if (!openRegularFile(file, fileName, &reason)) {
+        setError(errorText, QStringLiteral("Cannot open %1: %2").arg(fileName, reason));
         return false;
     }
-    const qint64 at = std::clamp<qint64>(position, 0, size());
     TextFileContent read;
     try {
-        QString readError;
-        if (!readTextFile(file, read, &readError)) {
-            setError(errorText, QStringLiteral("Cannot read %1: %2").arg(fileName, readError));
+        if (!readTextFile(file, read, &reason)) {
+            setError(errorText, QStringLiteral("Cannot read %1: %2").arg(fileName, reason));
             return false;
         }
         if (!read.utf8) {
-            // Not UTF-8: one character per byte (Latin-1), so that no byte of the file is lost.
-            read.text = QString::fromLatin1(read.text).toUtf8();
+            // Bytes of their own become the UTF-8 of their Latin-1 characters; the lines
+            // stay, but their offsets move: indexed once more.
+            const auto size = static_cast<std::size_t>(read.text.size());
+            QByteArray repaired(static_cast<qsizetype>(utf8::repairedSize(read.text.constData(), size)),
+                                Qt::Uninitialized);
+            utf8::repair(read.text.constData(), size, repaired.data());
+            read.text = std::move(repaired);
+            read.lines.build(read.text.constData(), read.text.size());
             read.ascii = false;
         }
-        if (size() > 0) {
-            // Inserted into a text: the file's lines join the lines around them.
+    } catch (const std::bad_alloc&) {
+        setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
+        return false;
+    }
+    text.fileName = fileName;
+    text.content = std::move(read);
+    return true;
+}
+
+bool TextStore::insert(FileText&& text, qint64 position, QString* errorText)
+{
+    TextFileContent& read = text.content;
+    if (size() > 0) {
+        // Inserted into a text: the file's lines join the lines around them, and the
+        // reader's index, which holds for its text only, is made again for the whole.
+        const qint64 at = std::clamp<qint64>(position, 0, size());
+        try {
             QByteArray combined;
             combined.reserve(size() + read.text.size());
             combined.append(text_.constData(), at)
                 .append(read.text)
                 .append(text_.constData() + at, size() - at);
+            read.lines.build(combined.constData(), combined.size());
             read.text = std::move(combined);
+        } catch (const std::bad_alloc&) {
+            setError(errorText, QStringLiteral("Not enough memory to load %1").arg(text.fileName));
+            return false;
         }
-        // The reader's index holds for its text only: a converted or combined text is
-        // indexed once more, as a whole.
-        if (!read.utf8 || size() > 0) read.lines.build(read.text.constData(), read.text.size());
-    } catch (const std::bad_alloc&) {
-        setError(errorText, QStringLiteral("Not enough memory to load %1").arg(fileName));
-        return false;
     }
     text_ = std::move(read.text);
     lines_ = std::move(read.lines);
     ascii_ = ascii_ && read.ascii;
     return true;
+}
+
+bool TextStore::importFile(const QString& fileName, qint64 position, QString* errorText)
+{
+    FileText text;
+    return read(fileName, text, errorText) && insert(std::move(text), position, errorText);
 }
 
 void TextStore::setText(const QByteArray& text)

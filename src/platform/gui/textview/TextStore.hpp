@@ -5,24 +5,41 @@
 // Importing reads a file once into memory, in one allocation and one pass of reads; the
 // file is never mapped, so a file that is rewritten or truncated while it is shown (the
 // next query does that to the results file) can neither crash nor change the text.
+// Only a regular file is read, and opening it never blocks (see RegularFile.hpp).
 // Import turns each CR LF into a line feed and drops one end-of-file byte 0x1A at the
-// file's end; every other byte is kept (a lone CR too). A file that is not UTF-8 is read
-// as one character per byte (Latin-1) and held as the UTF-8 of those characters, so no
-// byte of it is lost. Export writes the text with CR LF line ends and no end-of-file
-// byte, so an exported file imports as the same text.
+// file's end; every other byte is kept (a lone CR too). The bytes are decoded by the
+// tool's one UTF-8 rule (Utf8.hpp): a well-formed sequence is its character and every
+// other byte the Latin-1 character of its own, and the text is held as the UTF-8 of
+// those characters, so valid text is held as it is and no byte of a file is lost.
+// Export writes the text with CR LF line ends and no end-of-file byte, so an exported
+// file imports as the same text.
 //
-// Used by one thread at a time (the view's, the GUI thread).
+// Reading a file (read) may run on any thread, so that a slow file holds up only the
+// thread that asked for it; the store itself is used by one thread at a time (the
+// view's, the GUI thread).
 
 #include <QByteArray>
 #include <QString>
 
 #include "LineIndex.hpp"
+#include "TextFileReader.hpp"
+
+// A file's text as read, valid UTF-8 with its lines, waiting to be inserted into a store.
+struct FileText {
+    QString fileName;
+    TextFileContent content;
+};
 
 class TextStore {
 public:
-    // Inserts the text of the file at position (clamped to the text). Returns false and
-    // leaves the text unchanged when the file cannot be opened or read or does not fit in
-    // memory; errorText (may be null) then says why.
+    // [any thread] Reads the file into text. Returns false when the file cannot be opened
+    // (also when it is not a regular file) or read, or does not fit in memory; errorText
+    // (may be null) then says why.
+    static bool read(const QString& fileName, FileText& text, QString* errorText);
+    // Inserts a text that read gave at position (clamped to the text). Returns false and
+    // leaves the text unchanged when the two do not fit in memory together.
+    bool insert(FileText&& text, qint64 position, QString* errorText);
+    // read and insert in one.
     bool importFile(const QString& fileName, qint64 position, QString* errorText);
     // Replaces the text by text, taken as it is (line feeds as line ends).
     void setText(const QByteArray& text);
