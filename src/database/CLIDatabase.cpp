@@ -19,6 +19,7 @@
 #include "FetchBlock.hpp"
 #include "IResource.hpp"
 #include "PaddedText.hpp"
+#include "ResultsFileWriting.hpp"
 #include "SortedIStrings.hpp"
 #include "TemplateArray.hpp"
 
@@ -70,6 +71,7 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
 {
     FStreamCheck file(fileName, FStreamCheck::output | FStreamCheck::truncate,
                       FStreamCheck::defaultProtection);
+    const ResultsFileWriting writing(file); // the end of the process may halt it between two lines
     bool executed = false;
     try {
         IResourceLock lock(lockResource());
