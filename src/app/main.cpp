@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "ApplicationSetUp.hpp"
@@ -51,15 +52,20 @@ constexpr std::chrono::seconds writersToALineEnd(2);
 
 // Cancels the statements still executing, so that their workers end. On a thread of its
 // own: the driver's cancel may wait for the server (psqlODBC asks it over a connection of
-// its own), and nothing may delay the end of the process. One such thread at a time.
+// its own), and nothing may delay the end of the process. One such thread at a time; when
+// none can be started, the next call tries again.
 void cancelExecutingStatements()
 {
     static std::atomic<bool> cancelling{false};
     if (cancelling.exchange(true)) return;
-    std::thread([] {
-        ExecutingStatement::cancelAll();
+    try {
+        std::thread([] {
+            ExecutingStatement::cancelAll();
+            cancelling = false;
+        }).detach();
+    } catch (const std::system_error&) {
         cancelling = false;
-    }).detach();
+    }
 }
 
 // Once the message loop has ended: the windows are destroyed, unless a worker still runs,
