@@ -21,6 +21,7 @@
 #include "PaddedText.hpp"
 #include "ReportSite.hpp"
 #include "ResultRows.hpp"
+#include "ResultsFileWriting.hpp"
 #include "SortedIStrings.hpp"
 #include "TemplateArray.hpp"
 
@@ -169,6 +170,7 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
 {
     FStreamCheck file(fileName, FStreamCheck::output | FStreamCheck::truncate,
                       FStreamCheck::defaultProtection);
+    const ResultsFileWriting writing(file); // the end of the process may halt it between two lines
     bool executed = false;
     try {
         IResourceLock lock(lockResource());

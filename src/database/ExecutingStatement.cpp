@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "ResultsFileWriting.hpp"
+
 namespace {
 // Few statements execute at once (one per connection): a vector is the cheapest set.
 struct Registry {
@@ -13,13 +15,17 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry* r = new Registry; // never destroyed: workers may still run at static destruction
-    return *r;
+    // Never destroyed: the process may end with workers still running.
+    static Registry* instance = new Registry;
+    return *instance;
 }
 } // namespace
 
 ExecutingStatement::ExecutingStatement(cli::SQLHSTMT statement) : statement_(statement)
 {
+    // A writer is at a line boundary from here on; a cancel that waits for its server
+    // (holding the registry) does not keep it from saying so.
+    ResultsFileWriting::enterCall();
     Registry& r = registry();
     std::lock_guard<std::mutex> guard(r.mutex);
     r.statements.push_back(statement_);
@@ -27,10 +33,13 @@ ExecutingStatement::ExecutingStatement(cli::SQLHSTMT statement) : statement_(sta
 
 ExecutingStatement::~ExecutingStatement()
 {
-    Registry& r = registry();
-    std::lock_guard<std::mutex> guard(r.mutex);
-    const auto found = std::find(r.statements.begin(), r.statements.end(), statement_);
-    if (found != r.statements.end()) r.statements.erase(found);
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> guard(r.mutex);
+        const auto found = std::find(r.statements.begin(), r.statements.end(), statement_);
+        if (found != r.statements.end()) r.statements.erase(found);
+    }
+    ResultsFileWriting::leaveCall();
 }
 
 int ExecutingStatement::cancelAll()

@@ -8,8 +8,10 @@
 // a cancel that reaches a statement between two calls is lost with one driver and closes
 // its cursor under the next call with another, so cancelAll only reaches statements that
 // are executing. A cancelled call returns with the driver's error on its own thread.
+// Such a call is also where a results file writer may be halted (ResultsFileWriting).
 //
-// Threads: every member may be called from any thread.
+// Threads: every member may be called from any thread. cancelAll holds the registry while
+// the driver cancels, which may take as long as the server takes to answer.
 
 #include "CallLevelInterface.hpp"
 

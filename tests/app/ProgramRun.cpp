@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -16,9 +19,18 @@
 extern char** environ;
 
 namespace apptest {
+namespace {
+// What the child has written to file so far ("" before it has opened it).
+std::string writtenSoFar(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+} // namespace
 
 ProgramResult runProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
-                         const std::map<std::string, std::string>& environment, int timeoutMs)
+                         const std::map<std::string, std::string>& environment, int timeoutMs,
+                         const std::optional<EndAfterMarker>& endAfterMarker)
 {
     const std::filesystem::path outFile = folder / "program.out";
     const std::filesystem::path errFile = folder / "program.err";
@@ -59,10 +71,16 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::filesy
     }
     ProgramResult result;
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
+        if (endAfterMarker && !result.markerSeen &&
+            writtenSoFar(outFile).find(endAfterMarker->marker) != std::string::npos) {
+            result.markerSeen = true;
+            deadline = std::min(deadline, std::chrono::steady_clock::now() +
+                                              std::chrono::milliseconds(endAfterMarker->boundMs));
+        }
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
@@ -75,6 +93,7 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::filesy
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     result.out = testsupport::readFile(outFile);
     result.err = testsupport::readFile(errFile);
+    if (endAfterMarker) result.markerSeen = result.out.find(endAfterMarker->marker) != std::string::npos;
     return result;
 }
 

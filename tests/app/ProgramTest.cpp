@@ -4,6 +4,7 @@
 // test double, so its CLI environment can be made to fail.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "AppTestSupport.hpp"
@@ -11,6 +12,7 @@
 #include "ParameterRows.hpp"
 #include "ProgramRun.hpp"
 #include "ShellCommand.hpp"
+#include "StallingServer.hpp"
 
 namespace {
 
@@ -151,6 +153,37 @@ const LongStatement longStatements[] = {
 INSTANTIATE_TEST_SUITE_P(LongStatements, ShutdownDuringStatementTest, ::testing::ValuesIn(longStatements),
                          testsupport::rowName);
 
+// A SQLite statement that waits for another program's lock does not end when it is
+// cancelled (the driver waits up to its time-out of 100 s): the tool ends a few seconds
+// after the close all the same, and the statement has changed nothing.
+TEST_F(ProgramTest, ClosingTheToolWhileASqliteStatementWaitsForALockEndsItWithinSeconds)
+{
+    const std::filesystem::path db = OdbcTestFiles::instance().folder() / "sample" / "sample.db";
+    const std::filesystem::path locked = folder_->path() / "locked";
+    // Another program holds the database's write lock (readers may still read) until its input ends.
+    FILE* holder = ::popen(("sqlite3 '" + db.string() + "' >/dev/null").c_str(), "w");
+    ASSERT_NE(holder, nullptr);
+    std::fprintf(holder, "BEGIN IMMEDIATE;\n.shell touch '%s'\n", locked.c_str());
+    std::fflush(holder);
+    ASSERT_TRUE(guitest::waitUntil([&] { return std::filesystem::exists(locked); }));
+
+    std::map<std::string, std::string> environment = apptest::toolEnvironment(
+        {{"TALMORAN_SCENARIO", "shutdown-during-query"},
+         {"TALMORAN_SCENARIO_SQL", "INSERT INTO DEPARTMENT (DEPTNO, DEPTNAME) VALUES (99, 'Waiting')"}});
+    // A correctness bound, not a speed goal: the tool waits some seconds for its workers.
+    const apptest::ProgramResult result = apptest::runProgram(
+        TALMORAN_SCENARIO_PROGRAM, folder_->path(), environment, 120000, {{"CLOSING WHILE RUNNING", 30000}});
+    ::pclose(holder); // its transaction ends with it
+    ASSERT_TRUE(result.markerSeen) << result.out << result.err;
+    ASSERT_FALSE(result.timedOut) << "the tool was still running 30 s after the close";
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(testsupport::readFile(folder_->path() / "QRESULTS.TXT"), ""); // the statement never returned
+    EXPECT_EQ(testsupport::commandOutput("sqlite3 '" + db.string() + "' 'SELECT COUNT(*) FROM DEPARTMENT'"),
+              "4\n");
+}
+
 struct OpenDialog : testsupport::NamedRow {
     const char* scenario;
 };
@@ -172,6 +205,57 @@ const OpenDialog openDialogs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ShutdownWithWorkerDialogTest, ::testing::ValuesIn(openDialogs),
+                         testsupport::rowName);
+
+// A connect to a server that takes the connection and never answers (a host that hangs):
+// no cancel ends it. Closing the tool, or an exception that leaves the message loop, ends
+// the process all the same a few seconds later, with the exit code and the report it gives
+// without such a worker.
+struct StuckConnect : testsupport::NamedRow {
+    const char* scenario;
+    int exitCode;
+    const char* box; // the start of the one box seen, or null for none
+};
+class StuckConnectTest : public ProgramTest, public ::testing::WithParamInterface<StuckConnect> {};
+
+TEST_P(StuckConnectTest, TheToolEndsSecondsAfterTheCloseWithItsExitCode)
+{
+    const apptest::StallingServer server;
+    const std::filesystem::path sources = folder_->path() / "odbc.ini";
+    testsupport::writeFile(sources, "[STALL]\nDriver = PostgreSQL ANSI\nServername = 127.0.0.1\nPort = " +
+                                        std::to_string(server.port()) +
+                                        "\nDatabase = talmoran_test\nUsername = postgres\n");
+    std::map<std::string, std::string> environment = apptest::toolEnvironment(
+        {{"TALMORAN_SCENARIO", GetParam().scenario}, {"TALMORAN_SCENARIO_ALIAS", "STALL"}});
+    // A file of the tool's own: the port changes from run to run, which the test process's
+    // driver manager would not see.
+    environment["ODBCINI"] = sources.string();
+    // A correctness bound, not a speed goal: the tool waits some seconds for its workers.
+    const apptest::ProgramResult result = apptest::runProgram(
+        TALMORAN_SCENARIO_PROGRAM, folder_->path(), environment, 120000, {{"CLOSING WHILE RUNNING", 30000}});
+    ASSERT_TRUE(result.markerSeen) << result.out << result.err;
+    ASSERT_FALSE(result.timedOut) << "the tool was still running 30 s after the close";
+    EXPECT_GE(server.connections(), 1); // the connect had reached the server
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> seen = boxes(result.out);
+    if (!GetParam().box) {
+        EXPECT_TRUE(seen.empty()) << result.out;
+        return;
+    }
+    ASSERT_EQ(seen.size(), 1u) << result.out;
+    EXPECT_EQ(seen[0].rfind(GetParam().box, 0), 0u) << seen[0];
+    EXPECT_NE(seen[0].find("|frames=0"), std::string::npos) << seen[0]; // shown after the windows went
+}
+
+const StuckConnect stuckConnects[] = {
+    {"Close", "shutdown-during-connect", 0, nullptr},
+    {"IExceptionLeavesTheLoop", "throw-during-connect", 42,
+     "BOX||Exception Type : IAccessError, Error ID = 42 Scenario failure"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Connects, StuckConnectTest, ::testing::ValuesIn(stuckConnects),
                          testsupport::rowName);
 
 } // namespace

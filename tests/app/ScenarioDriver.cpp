@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -113,8 +114,26 @@ struct Step {
     std::function<void()> act;
 };
 
-// The steps that connect to alias through the list dialog with keys.
-void addConnect(std::vector<Step>& steps, const std::string& alias)
+// Whether the please-wait dialog is on the screen with a text that starts with text.
+bool pleaseWaitSays(const QString& text)
+{
+    QWidget* dialog = visibleTitled("Please Wait");
+    if (!dialog) return false;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text().startsWith(text)) return true;
+    return false;
+}
+
+// Says that the scenario closes (or throws) now; the test bounds the time from here to
+// the end of the process.
+void sayClosing()
+{
+    std::printf("CLOSING WHILE RUNNING\n");
+    std::fflush(stdout);
+}
+
+// The steps that start a connect to alias through the list dialog with keys.
+void addChooseAlias(std::vector<Step>& steps, const std::string& alias)
 {
     steps.push_back({[] { return queryWindow() && QApplication::focusWidget(); },
                      [] { press(Qt::Key_C, Qt::ControlModifier); }});
@@ -128,6 +147,12 @@ void addConnect(std::vector<Step>& steps, const std::string& alias)
                          }
                          QTest::keyClick(list, Qt::Key_Return);
                      }});
+}
+
+// The steps that connect to alias through the list dialog with keys.
+void addConnect(std::vector<Step>& steps, const std::string& alias)
+{
+    addChooseAlias(steps, alias);
     // Connected: the title names the alias (the message box is answered meanwhile).
     steps.push_back({[alias] {
                          QWidget* query = queryWindow();
@@ -168,16 +193,31 @@ std::vector<Step> scenario(const std::string& name)
                              press(Qt::Key_F10);
                          }});
         // The statement runs while the please-wait dialog shows: close the query window
-        // once the worker has opened the results file too. Closing between the two ends
-        // the worker at its next window call, before it writes or runs anything.
-        steps.push_back({[] {
+        // once the worker has opened the results file too (and, when the test names a
+        // file, once that file exists). Closing between the two ends the worker at its
+        // next window call, before it writes or runs anything.
+        const std::string closeWhen = variable("TALMORAN_SCENARIO_CLOSE_WHEN");
+        steps.push_back({[closeWhen] {
                              return visibleTitled("Please Wait") != nullptr &&
-                                    std::filesystem::exists("QRESULTS.TXT");
+                                    std::filesystem::exists("QRESULTS.TXT") &&
+                                    (closeWhen.empty() || std::filesystem::exists(closeWhen));
                          },
                          [] {
-                             std::printf("CLOSING WHILE RUNNING\n");
-                             std::fflush(stdout);
+                             sayClosing();
                              queryWindow()->close();
+                         }});
+    } else if (name == "shutdown-during-connect" || name == "throw-during-connect") {
+        // Close the query window, or let an exception leave the message loop, while the
+        // Connect thread connects.
+        addChooseAlias(steps, alias);
+        const bool throwing = name == "throw-during-connect";
+        steps.push_back({[] { return pleaseWaitSays("Attempting to connect"); },
+                         [throwing] {
+                             sayClosing();
+                             if (throwing)
+                                 throwFromCommand(true);
+                             else
+                                 queryWindow()->close();
                          }});
     } else if (name == "shutdown-with-open-dialog") {
         steps.push_back({whenQueryShown, [] { press(Qt::Key_O, Qt::ControlModifier); }});

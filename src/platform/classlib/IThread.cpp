@@ -8,34 +8,33 @@
 #include "IException.hpp"
 
 namespace {
-std::mutex registryMutex;
-std::condition_variable registryChanged;
-int running = 0;
+struct Registry {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+    std::function<void(std::exception_ptr)> uncaughtHandler;
+};
 
-std::mutex hookMutex;
-std::function<void()> guiInit;
-std::function<void()> guiTerm;
-std::function<void(std::exception_ptr)> uncaughtHandler;
+Registry& registry()
+{
+    // Never destroyed: a thread ends after it has been counted out, and the process may end
+    // with threads still running, so it may still be in here when static objects are destroyed.
+    static Registry* instance = new Registry;
+    return *instance;
+}
 
-void threadMain(std::shared_ptr<IThreadFn> function, bool autoInitGUI)
+void threadMain(std::shared_ptr<IThreadFn> function)
 {
     try {
-        if (autoInitGUI) ICurrentThread::initializeGUI();
         function->run();
     } catch (...) {
         ICurrentThread::reportUncaught(std::current_exception());
     }
-    if (autoInitGUI) {
-        try {
-            ICurrentThread::terminateGUI();
-        } catch (...) {
-            ICurrentThread::reportUncaught(std::current_exception());
-        }
-    }
     function.reset();
-    std::lock_guard<std::mutex> guard(registryMutex);
-    --running;
-    registryChanged.notify_all();
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    --r.running;
+    r.changed.notify_all();
 }
 } // namespace
 
@@ -44,18 +43,19 @@ IThread::IThread(const IReference<IThreadFn>& function, bool autoInitGUI)
     start(function, autoInitGUI);
 }
 
-void IThread::start(const IReference<IThreadFn>& function, bool autoInitGUI)
+void IThread::start(const IReference<IThreadFn>& function, bool /*autoInitGUI*/)
 {
+    Registry& r = registry();
     {
-        std::lock_guard<std::mutex> guard(registryMutex);
-        ++running;
+        std::lock_guard<std::mutex> guard(r.mutex);
+        ++r.running;
     }
     try {
-        std::thread(threadMain, function.shared(), autoInitGUI).detach();
+        std::thread(threadMain, function.shared()).detach();
     } catch (const std::system_error& error) {
         {
-            std::lock_guard<std::mutex> guard(registryMutex);
-            --running;
+            std::lock_guard<std::mutex> guard(r.mutex);
+            --r.running;
         }
         throwAt(IOutOfSystemResource(error.what(), static_cast<unsigned long>(error.code().value())),
                 IEXCEPTION_LOCATION());
@@ -64,61 +64,39 @@ void IThread::start(const IReference<IThreadFn>& function, bool autoInitGUI)
 
 int IThread::runningCount()
 {
-    std::lock_guard<std::mutex> guard(registryMutex);
-    return running;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    return r.running;
 }
 
 void IThread::waitForAll()
 {
-    std::unique_lock<std::mutex> lock(registryMutex);
-    registryChanged.wait(lock, [] { return running == 0; });
+    Registry& r = registry();
+    std::unique_lock<std::mutex> lock(r.mutex);
+    r.changed.wait(lock, [&r] { return r.running == 0; });
 }
 
 bool IThread::waitForAll(std::chrono::milliseconds timeout)
 {
-    std::unique_lock<std::mutex> lock(registryMutex);
-    return registryChanged.wait_for(lock, timeout, [] { return running == 0; });
-}
-
-void ICurrentThread::initializeGUI()
-{
-    std::function<void()> hook;
-    {
-        std::lock_guard<std::mutex> guard(hookMutex);
-        hook = guiInit;
-    }
-    if (hook) hook();
-}
-
-void ICurrentThread::terminateGUI()
-{
-    std::function<void()> hook;
-    {
-        std::lock_guard<std::mutex> guard(hookMutex);
-        hook = guiTerm;
-    }
-    if (hook) hook();
-}
-
-void ICurrentThread::setGUIHooks(std::function<void()> initialize, std::function<void()> terminate)
-{
-    std::lock_guard<std::mutex> guard(hookMutex);
-    guiInit = std::move(initialize);
-    guiTerm = std::move(terminate);
+    Registry& r = registry();
+    std::unique_lock<std::mutex> lock(r.mutex);
+    return r.changed.wait_for(lock, timeout, [&r] { return r.running == 0; });
 }
 
 void ICurrentThread::setUncaughtHandler(std::function<void(std::exception_ptr)> handler)
 {
-    std::lock_guard<std::mutex> guard(hookMutex);
-    uncaughtHandler = std::move(handler);
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    r.uncaughtHandler = std::move(handler);
 }
 
 void ICurrentThread::reportUncaught(std::exception_ptr error)
 {
     std::function<void(std::exception_ptr)> handler;
     {
-        std::lock_guard<std::mutex> guard(hookMutex);
-        handler = uncaughtHandler;
+        Registry& r = registry();
+        std::lock_guard<std::mutex> guard(r.mutex);
+        handler = r.uncaughtHandler;
     }
     if (handler)
         handler(error);

@@ -2,8 +2,6 @@
 // The class library's threads. An IThread starts a thread function at once and
 // is never joined by its starter: dropping the IThread object leaves the thread
 // running, and the thread releases its function object when it ends.
-// A thread started with autoInitGUI gets the window system prepared for it
-// (ICurrentThread::initializeGUI) before its function runs, and released after.
 // The registry of running threads lets the program wait for them at shut-down.
 
 #include <chrono>
@@ -45,7 +43,9 @@ private:
 class IThread {
 public:
     IThread() = default;
-    // Starts the thread at once.
+    // Starts the thread at once. autoInitGUI says that the thread uses windows; it needs
+    // nothing set up for that here, since every window call of a thread other than the
+    // GUI thread runs on the GUI thread (see IApplication.hpp).
     explicit IThread(const IReference<IThreadFn>& function, bool autoInitGUI = defaultAutoInitGUI());
     void start(const IReference<IThreadFn>& function, bool autoInitGUI = defaultAutoInitGUI());
 
@@ -59,13 +59,8 @@ public:
     static bool waitForAll(std::chrono::milliseconds timeout);
 };
 
-// Hooks that the window layer installs so that threads get their window-system
-// state; without them initializeGUI and terminateGUI do nothing.
 class ICurrentThread {
 public:
-    static void initializeGUI();
-    static void terminateGUI();
-    static void setGUIHooks(std::function<void()> initialize, std::function<void()> terminate);
     // [thread-safe] A handler for an exception that escaped a thread function.
     static void setUncaughtHandler(std::function<void(std::exception_ptr)> handler);
     static void reportUncaught(std::exception_ptr error);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "ApplicationState.hpp"
 #include "GuiThread.hpp"
@@ -57,21 +59,33 @@ ICurrentApplication& ICurrentApplication::run()
         runLoop = nullptr;
         escaped = scope.escaped();
     }
-    // Shut-down: no worker may go on using windows, and none may be left running
+    // Shut-down: no worker may go on using windows, and none should be left running
     // when the caller destroys the windows.
     gui::endWorkerWindowCalls();
-    while (whileWaiting_ && IThread::runningCount() != 0) {
-        whileWaiting_();
-        IThread::waitForAll(std::chrono::milliseconds(100));
-    }
-    IThread::waitForAll();
+    waitForWorkers();
     if (escaped) std::rethrow_exception(escaped);
     return *this;
 }
 
-ICurrentApplication& ICurrentApplication::whileWaitingForWorkers(std::function<void()> action)
+void ICurrentApplication::waitForWorkers()
+{
+    using std::chrono::milliseconds;
+    constexpr milliseconds tick(100);
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [start] {
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    while (IThread::runningCount() != 0 && waited() < waitLimit_) {
+        if (whileWaiting_) whileWaiting_();
+        IThread::waitForAll(std::min(tick, waitLimit_ - waited()));
+    }
+}
+
+ICurrentApplication& ICurrentApplication::whileWaitingForWorkers(std::function<void()> action,
+                                                                 std::chrono::milliseconds limit)
 {
     whileWaiting_ = std::move(action);
+    waitLimit_ = limit;
     return *this;
 }
 

@@ -13,10 +13,13 @@
 // pass, run (1) ends every modal dialog and message box that a worker has open with
 // its cancel result, (2) makes every pending and later window call of a worker throw
 // IInvalidRequest, and (3) waits for every thread started through IThread, calling the
-// program's action for that wait (whileWaitingForWorkers) meanwhile. Only then does it
-// return (or rethrow the exception), so the windows and other objects that main destroys
-// afterwards are no longer used by any worker.
+// program's action for that wait meanwhile, for at most the program's limit
+// (whileWaitingForWorkers). Only then does it return (or rethrow the exception). When
+// every worker has ended, the windows and other objects that main destroys afterwards
+// are no longer used by any worker. When one outlasted the limit (IThread::runningCount()
+// is not 0), it may still use them: the program must end without destroying them.
 
+#include <chrono>
 #include <exception>
 #include <functional>
 
@@ -40,8 +43,11 @@ public:
 
     // GUI thread. What step (3) does while workers still run: action is called at once,
     // then every 100 ms until the last worker has ended, so it also reaches work that a
-    // worker begins during the wait. None by default (run then only waits).
-    ICurrentApplication& whileWaitingForWorkers(std::function<void()> action);
+    // worker begins during the wait; after limit run stops waiting. No action and no limit
+    // by default (run then waits for every worker).
+    ICurrentApplication&
+    whileWaitingForWorkers(std::function<void()> action,
+                           std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
     // [thread-safe] Step (1) and (2) of the shut-down. run calls it; a test may too.
     ICurrentApplication& endWorkerWindowCalls();
@@ -59,8 +65,11 @@ public:
 
 private:
     ICurrentApplication();
+    // Step (3) of the shut-down.
+    void waitForWorkers();
     IResourceLibrary userResources_;
     std::function<void()> whileWaiting_;
+    std::chrono::milliseconds waitLimit_ = std::chrono::milliseconds::max();
 };
 
 // The class library's way to reach the current application: IApplication::current().

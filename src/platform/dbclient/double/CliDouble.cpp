@@ -44,7 +44,7 @@ struct State {
 
 State& state()
 {
-    static State* s = new State; // never destroyed: calls may come during static destruction
+    static State* s = new State; // never destroyed: the process may end with workers still calling
     return *s;
 }
 

@@ -53,8 +53,10 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    // Never destroyed: workers may still call in when static objects are destroyed (the
+    // process may end with workers left running).
+    static Registry* instance = new Registry;
+    return *instance;
 }
 
 // GUI thread only.
@@ -148,7 +150,6 @@ void ensureApplication()
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);
         }
-        ICurrentThread::setGUIHooks([] {}, [] {});
         ICurrentThread::setUncaughtHandler(reportUncaughtThreadException);
         // Frames end the loop themselves (ICurrentApplication::run).
         QGuiApplication::setQuitOnLastWindowClosed(false);

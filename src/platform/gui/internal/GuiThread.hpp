@@ -13,7 +13,8 @@ class QWidget;
 
 namespace gui {
 
-// Sets up the QApplication (if the program has none yet) and the layer's hooks.
+// Sets up the QApplication (if the program has none yet) and the report of an exception
+// that ends a class-library thread.
 // The first call must come from the main thread. Idempotent.
 void ensureApplication();
 bool isGuiThread();
