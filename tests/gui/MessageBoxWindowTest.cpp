@@ -1,8 +1,11 @@
-// The window of a message box: a title bar and a border like a dialog frame's, never
-// left minimised.
+// The window of a message box: a title bar and a border like a dialog frame's, wide
+// enough to show its whole title within the screen, and never left minimised.
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,9 @@
 #include "IApplication.hpp"
 #include "IFrameWindow.hpp"
 #include "IMessageBox.hpp"
+#include "ITitle.hpp"
+#include "MessageBoxWidget.hpp"
+#include "ParameterRows.hpp"
 #include "QtAccess.hpp"
 #include "TestResources.hpp"
 
@@ -50,7 +56,45 @@ protected:
     std::unique_ptr<IFrameWindow> owner;
 };
 
+const std::string titleWiderThanTheScreen(400, 'W');
+
+struct TitleCase : testsupport::NamedRow {
+    const char* title;
+    const char* text;
+};
+
+class MessageBoxTitleTest : public MessageBoxWindowTest, public ::testing::WithParamInterface<TitleCase> {};
+
 } // namespace
+
+TEST_P(MessageBoxTitleTest, TheBoxIsWideEnoughForItsTitleWithinTheScreen)
+{
+    const QString title = QString::fromUtf8(GetParam().title);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int titleWidth = QFontMetrics(gui::MessageBoxWidget::titleFont()).horizontalAdvance(title);
+    // A title bar holds the title and the window manager's icon and buttons beside it.
+    ASSERT_GT(gui::MessageBoxWidget::widthForTitle(title),
+              titleWidth + 4 * QFontMetrics(gui::MessageBoxWidget::titleFont()).height());
+    showBox(GetParam().title, GetParam().text, [&](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_GE(box->width(), std::min(gui::MessageBoxWidget::widthForTitle(title), screen.width()));
+        EXPECT_LE(box->width(), screen.width());
+        EXPECT_GE(box->x(), screen.left());
+        EXPECT_LE(box->x() + box->width(), screen.left() + screen.width());
+        // The text still fits the box it lies in.
+        EXPECT_GE(box->height(), box->layout()->totalMinimumSize().height());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, MessageBoxTitleTest,
+    ::testing::Values(TitleCase{"TheConnectBox", "Query Window connected to Database : SAMPLE",
+                                "Successfully connected to Database : SAMPLE"},
+                      TitleCase{"ATitleWiderThanTheScreen", titleWiderThanTheScreen.c_str(), "Text"},
+                      TitleCase{"ALongTextUnderAShortTitle", "Error!",
+                                "Cannot open file /a/very/long/path/name/that/runs/on/and/on/and/on/and/on/"
+                                "and/on/and/on/and/on/and/on/and/on/and/on/and/on/query.sql"}),
+    testsupport::rowName);
 
 TEST_F(MessageBoxWindowTest, TheBoxOffersNoMinimiseMaximiseOrWindowMenu)
 {
