@@ -2,7 +2,9 @@
 // its item says: one row per item of menu 1000 (query window) and menu 1400 (results
 // window). The rows are checked against the menu resources, so an item without a row,
 // and a command that no handler answers any more, both fail here.
+#include <QApplication>
 #include <QFontDialog>
+#include <QMenu>
 
 #include <map>
 #include <set>
@@ -353,5 +355,109 @@ TEST(MenuCommands, EveryCommandItemOfBothMenusHasOneRow)
     EXPECT_EQ(rows[0], commandItems(WND_QUERY));
     EXPECT_EQ(rows[1], commandItems(WND_RESULTS));
 }
+
+// Alt chords in the two windows: menu mnemonics and the Word Wrap accelerator take
+// theirs; every other chord types nothing into either window's text, while AltGr types.
+
+class AltChordTest;
+
+struct AltChord : testsupport::NamedRow {
+    Window window;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* keyText;           // what the keyboard reports the key types
+    void (*expect)(AltChordTest&); // beyond: no box, the results window's text unchanged
+};
+
+class AltChordTest : public QueryWindowFixture, public ::testing::WithParamInterface<AltChord> {
+public:
+    static constexpr const char* queryText = "SELECT DEPTNO FROM DEPARTMENT";
+
+    void SetUp() override
+    {
+        QueryWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        queryEdit().setText(queryText);
+        queryEdit().setCursorPosition(queryEdit().textLength());
+        resultsEdit().setText("DEPTNO\n------\n10");
+        if (GetParam().window == Window::results) {
+            results().show();
+            results().setFocus();
+            ASSERT_TRUE(guitest::waitUntil([this] { return hasFocus(resultsEdit()); }));
+        }
+    }
+
+    MLEFrame& window()
+    {
+        return GetParam().window == Window::query ? static_cast<MLEFrame&>(query()) : results();
+    }
+
+    using QueryWindowFixture::boxes_;
+    using QueryWindowFixture::hasFocus;
+    using QueryWindowFixture::queryEdit;
+    using QueryWindowFixture::results;
+    using QueryWindowFixture::resultsEdit;
+    using QueryWindowFixture::resultsText;
+};
+
+TEST_P(AltChordTest, OnlyMnemonicsAcceleratorsAndAltGrDoAnything)
+{
+    const AltChord& row = GetParam();
+    QTest::sendKeyEvent(QTest::Click, focusWidget(), row.key, QString::fromUtf8(row.keyText), row.modifiers);
+    guitest::processEvents();
+    row.expect(*this);
+    EXPECT_EQ(boxes_->count(), 0u);
+    EXPECT_EQ(resultsText(), "DEPTNO\n------\n10");
+}
+
+void expectNothingTyped(AltChordTest& t)
+{
+    EXPECT_EQ(t.queryEdit().text().str(), AltChordTest::queryText);
+    EXPECT_TRUE(t.hasFocus(t.window().mle()));
+}
+void expectTheAtSignTyped(AltChordTest& t)
+{
+    EXPECT_EQ(t.queryEdit().text().str(), std::string(AltChordTest::queryText) + "@");
+}
+void expectWordWrapOn(AltChordTest& t)
+{
+    EXPECT_TRUE(t.window().mle().isWordWrap());
+    EXPECT_TRUE(t.window().menuBar().isItemChecked(MI_OPTIONSWORDWRAP));
+    expectNothingTyped(t);
+}
+void expectTheFileMenuOpen(AltChordTest& t)
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << "no menu opened";
+    EXPECT_EQ(popup->title(), QStringLiteral("&File"));
+    popup->close();
+    EXPECT_EQ(t.queryEdit().text().str(), AltChordTest::queryText);
+}
+void expectTheFocusInTheQueryWindowTextUnchanged(AltChordTest& t)
+{
+    EXPECT_TRUE(guitest::waitUntil([&] { return t.hasFocus(t.queryEdit()); }));
+    EXPECT_EQ(t.queryEdit().text().str(), AltChordTest::queryText);
+}
+
+const AltChord altChords[] = {
+    // The keys that turned a statement into a syntax error; none is a mnemonic of menu 1000.
+    {"QueryAltQ", Q, Qt::Key_Q, Qt::AltModifier, "q", expectNothingTyped},
+    {"QueryAltA", Q, Qt::Key_A, Qt::AltModifier, "a", expectNothingTyped},
+    {"QueryAlt1", Q, Qt::Key_1, Qt::AltModifier, "1", expectNothingTyped},
+    {"QueryAltK", Q, Qt::Key_K, Qt::AltModifier, "k", expectNothingTyped},
+    {"QueryAltS", Q, Qt::Key_S, Qt::AltModifier, "s", expectNothingTyped},
+    // The mnemonic of "~Results", disabled before a query has run.
+    {"QueryAltROfADisabledItem", Q, Qt::Key_R, Qt::AltModifier, "r", expectNothingTyped},
+    {"QueryAltGrTypes", Q, Qt::Key_At, Qt::GroupSwitchModifier, "@", expectTheAtSignTyped},
+    {"QueryAltWIsWordWrap", Q, Qt::Key_W, Qt::AltModifier, "w", expectWordWrapOn},
+    {"QueryAltFOpensTheFileMenu", Q, Qt::Key_F, Qt::AltModifier, "f", expectTheFileMenuOpen},
+    {"ResultsAltQSwitchesToTheQueryWindow", R, Qt::Key_Q, Qt::AltModifier, "q",
+     expectTheFocusInTheQueryWindowTextUnchanged},
+    {"ResultsAltA", R, Qt::Key_A, Qt::AltModifier, "a", expectNothingTyped},
+    {"ResultsAltWIsWordWrap", R, Qt::Key_W, Qt::AltModifier, "w", expectWordWrapOn},
+    {"ResultsAltFOpensTheFileMenu", R, Qt::Key_F, Qt::AltModifier, "f", expectTheFileMenuOpen},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, AltChordTest, ::testing::ValuesIn(altChords), testsupport::rowName);
 
 } // namespace

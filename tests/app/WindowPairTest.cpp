@@ -1,6 +1,8 @@
 // The query window and its results window as main builds them: titles, menus, styles,
-// fonts, the hidden results window, and closing one window closing the other.
+// fonts, the hidden results window, closing one window closing the other, and a
+// minimised partner coming back.
 #include "IFont.hpp"
+#include "ParameterRows.hpp"
 #include "QueryWindowFixture.hpp"
 #include "ResourceIds.hpp"
 #include "SystemMonospacedFont.hpp"
@@ -72,5 +74,55 @@ TEST_F(WindowPairTest, HelpAboutDoesNothing)
     EXPECT_TRUE(query().isValid());
     EXPECT_TRUE(hasFocus(queryEdit()));
 }
+
+// A partner that the user minimised comes back when the tool moves the focus to it.
+class MinimisedPartnerTest;
+
+struct PartnerCase : testsupport::NamedRow {
+    bool resultsMinimised; // else the query window is
+    void (*act)(MinimisedPartnerTest&);
+    bool focusInResults; // where the focus is afterwards
+};
+
+class MinimisedPartnerTest : public WindowPairTest, public ::testing::WithParamInterface<PartnerCase> {
+public:
+    using WindowPairTest::query;
+    using WindowPairTest::results;
+};
+
+TEST_P(MinimisedPartnerTest, ComesBackWithTheFocus)
+{
+    const PartnerCase& row = GetParam();
+    ASSERT_EQ(connectWithKeys("SAMPLE"), "Successfully connected to Database : SAMPLE");
+    runWithKeys("SELECT DEPTNO FROM DEPARTMENT WHERE DEPTNO = 10");
+    ASSERT_TRUE(guitest::waitUntil([this] { return hasFocus(resultsEdit()); }));
+    MLEFrame& minimised = row.resultsMinimised ? results() : static_cast<MLEFrame&>(query());
+    MLEFrame& working = row.resultsMinimised ? static_cast<MLEFrame&>(query()) : results();
+    apptest::widgetOf(minimised)->showMinimized();
+    working.setFocus();
+    ASSERT_TRUE(guitest::waitUntil([&] { return hasFocus(working.mle()); }));
+    row.act(*this);
+    EXPECT_TRUE(guitest::waitUntil([&] { return !apptest::widgetOf(minimised)->isMinimized(); }))
+        << "the window stayed minimised";
+    EXPECT_TRUE(
+        guitest::waitUntil([&] { return hasFocus(row.focusInResults ? resultsEdit() : queryEdit()); }));
+    EXPECT_TRUE(waitForWorkers());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MinimisedPartnerTest,
+    ::testing::Values(PartnerCase{"ResultsItemInTheQueryWindow", true,
+                                  [](MinimisedPartnerTest& t) {
+                                      apptest::chooseMenuItem(t.query().menuBar(), MI_SWITCHWINDOW);
+                                  },
+                                  true},
+                      PartnerCase{"RunQueryInTheQueryWindow", true,
+                                  [](MinimisedPartnerTest&) { apptest::pressKey(Qt::Key_F10); }, true},
+                      PartnerCase{"QueryItemInTheResultsWindow", false,
+                                  [](MinimisedPartnerTest& t) {
+                                      apptest::chooseMenuItem(t.results().menuBar(), MI_SWITCHWINDOW);
+                                  },
+                                  false}),
+    testsupport::rowName);
 
 } // namespace

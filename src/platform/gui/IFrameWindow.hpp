@@ -7,6 +7,9 @@
 // buttons and posted events; closing sends WM_CLOSE, whose default processing
 // destroys the window (a dialog-template frame gets WM_COMMAND DID_CANCEL instead);
 // destroying sends WM_DESTROY. SC_CLOSE's default processing closes the frame.
+// A top-level frame from a dialog template has a title bar and a dialog border (a
+// window menu only where the template has a system menu, never minimise or maximise),
+// and it never stays minimised.
 // Threads: as IWindow. showModally from a worker thread blocks only that worker.
 
 #include "IResourceId.hpp"

@@ -7,6 +7,7 @@
 
 #include "GuiThread.hpp"
 #include "IException.hpp"
+#include "MessageBoxWidget.hpp"
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
@@ -85,7 +86,7 @@ IMessageBox::Response IMessageBox::show(const char* text, Severity severity, uns
             QString boxTitle = qt::toQString(title);
             // An empty title takes the owner's title-bar text as it is now.
             if (boxTitle.isEmpty() && ownerWindow) boxTitle = ownerWindow->windowTitle();
-            auto* box = new QMessageBox(ownerWindow ? ownerWindow->window() : nullptr);
+            auto* box = new gui::MessageBoxWidget(ownerWindow ? ownerWindow->window() : nullptr);
             box->setWindowTitle(boxTitle);
             box->setTextFormat(Qt::PlainText);
             box->setText(qt::toQString(textCopy));

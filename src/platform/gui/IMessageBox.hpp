@@ -6,6 +6,8 @@
 // Title: a title that was set and is not empty; else, when the owner is a real window
 // (not absent, the desktop or the object window), the text its title bar shows when
 // the box opens; else empty. The box's parent is the desktop, its owner the given one.
+// Its window is a title bar and a border (no minimise, maximise or window menu), wide
+// enough for the whole title within the screen, and it never stays minimised.
 // Threads: any; from a worker only that worker waits (IApplication.hpp). After the
 // message loop has ended show throws IInvalidRequest.
 

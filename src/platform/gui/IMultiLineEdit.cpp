@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "AltKeys.hpp"
 #include "GuiThread.hpp"
 #include "IException.hpp"
 #include "QtAccess.hpp"
@@ -208,7 +209,9 @@ private:
 std::unique_ptr<IMultiLineEdit::View> makeView(bool readOnly, QWidget* parent)
 {
     if (readOnly) return std::make_unique<FileTextView>(parent);
-    return std::make_unique<PlainTextView>(parent);
+    auto view = std::make_unique<PlainTextView>(parent);
+    gui::ignoreAltChords(view->widget());
+    return view;
 }
 
 // Puts a new view in the place of the control's current one: the same Qt parent, place

@@ -16,6 +16,7 @@
 #include "IException.hpp"
 #include "IFont.hpp"
 #include "IHandler.hpp"
+#include "Minimised.hpp"
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
@@ -294,7 +295,13 @@ bool IWindow::isFrameWindow() const
 
 IWindow& IWindow::show(bool showWindow)
 {
-    gui::onGuiThread([&] { data_->requireWidget()->setVisible(showWindow); });
+    gui::onGuiThread([&] {
+        QWidget* widget = data_->requireWidget();
+        // A window that is shown is seen: one that was minimised comes back, on top.
+        const bool restored = showWindow && gui::restoreFromMinimised(widget);
+        widget->setVisible(showWindow);
+        if (restored) widget->raise();
+    });
     return *this;
 }
 
@@ -313,8 +320,9 @@ IWindow& IWindow::setFocus()
     gui::onGuiThread([&] {
         QWidget* widget = data_->requireWidget();
         if (widget->isWindow()) {
-            // A window that takes the keyboard comes to the top as well: typing must never
-            // go into a window that another one covers.
+            // A window that takes the keyboard comes back from minimised and to the top:
+            // typing must never go into a window that is not seen.
+            gui::restoreFromMinimised(widget);
             if (widget->isVisible()) widget->raise();
             widget->activateWindow();
         }

@@ -32,10 +32,12 @@ public:
     bool isValid() const;    // its window exists
     bool isFrameWindow() const;
 
+    // A top-level window that is shown while minimised comes back, on top.
     virtual IWindow& show(bool showWindow = true);
     IWindow& hide();
-    // Shown, with every window it lies in.
+    // Shown, with every window it lies in (a minimised window counts as shown).
     bool isVisible() const;
+    // A top-level window that takes the focus comes back from minimised, on top.
     virtual IWindow& setFocus();
     bool hasFocus() const;
     IWindow& enable(bool enableWindow = true);

@@ -185,6 +185,111 @@ QPoint XView::screenPosition(xcb_window_t window)
     return position;
 }
 
+int XView::stackIndex(xcb_window_t window)
+{
+    const xcb_window_t topLevel = topLevelOf(window);
+    const std::vector<xcb_window_t> stack = children(root_);
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        if (stack[i] == topLevel) return static_cast<int>(i);
+    return -1;
+}
+
+bool XView::isViewable(xcb_window_t window)
+{
+    auto* reply =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+std::vector<std::uint32_t> XView::items(xcb_window_t window, const char* name)
+{
+    std::unique_ptr<std::string> bytes = property(window, name);
+    std::vector<std::uint32_t> result;
+    if (!bytes) return result;
+    result.resize(bytes->size() / sizeof(std::uint32_t));
+    std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
+    return result;
+}
+
+std::vector<std::string> XView::atomNames(xcb_window_t window, const char* name)
+{
+    std::vector<std::string> names;
+    for (std::uint32_t item : items(window, name)) {
+        auto* reply = xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, item), nullptr);
+        if (!reply) continue;
+        names.emplace_back(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        std::free(reply);
+    }
+    return names;
+}
+
+std::uint32_t XView::wmState(xcb_window_t window)
+{
+    std::vector<std::uint32_t> state = items(window, "WM_STATE");
+    return state.empty() ? 0 : state.front();
+}
+
+void XView::askToMinimise(xcb_window_t window)
+{
+    // ICCCM 4.1.4: WM_CHANGE_STATE with IconicState, sent to the root.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = 3;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+void XView::minimiseAsAWindowManager(xcb_window_t window)
+{
+    xcb_unmap_window(connection_, window);
+    const std::uint32_t iconic[] = {3, XCB_WINDOW_NONE};
+    const xcb_atom_t wmStateAtom = atom("WM_STATE");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, wmStateAtom, wmStateAtom, 32, 2, iconic);
+    xcb_flush(connection_);
+}
+
+xcb_keycode_t XView::keycodeOf(xcb_keysym_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto* reply = xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
+    xcb_keycode_t found = 0;
+    if (reply) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
+        for (int key = 0; key < count && !found; ++key)
+            if (symbols[key * reply->keysyms_per_keycode] == keysym)
+                found = static_cast<xcb_keycode_t>(setup->min_keycode + key);
+    }
+    std::free(reply);
+    return found;
+}
+
+void XView::sendKey(xcb_window_t window, xcb_keycode_t key, std::uint16_t modifiers)
+{
+    for (std::uint8_t type : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = key;
+        event.time = XCB_CURRENT_TIME;
+        event.root = root_;
+        event.event = window;
+        event.same_screen = 1;
+        event.state = modifiers;
+        const std::uint32_t mask =
+            type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
+        xcb_send_event(connection_, 1, window, mask, reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(connection_);
+}
+
 void X11Test::SetUp()
 {
     if (display.empty())

@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,30 @@ public:
     xcb_window_t topLevelOf(xcb_window_t window);
     // Where the window's upper left corner lies on the screen.
     QPoint screenPosition(xcb_window_t window);
+    // Where the window's top-level ancestor lies in the root's stack, bottom first; -1
+    // when it is not there.
+    int stackIndex(xcb_window_t window);
+    // The window is mapped and all its ancestors are (the user can see it).
+    bool isViewable(xcb_window_t window);
+
+    // A property of 32-bit items (cardinals, atoms) as its items; empty when missing.
+    std::vector<std::uint32_t> items(xcb_window_t window, const char* name);
+    // A property of atoms as the atoms' names.
+    std::vector<std::string> atomNames(xcb_window_t window, const char* name);
+    // The ICCCM state the window manager gives the window (1 normal, 3 iconic), 0 when none.
+    std::uint32_t wmState(xcb_window_t window);
+
+    // Asks the window manager to minimise the window, as a minimise button does.
+    void askToMinimise(xcb_window_t window);
+    // Does what a window manager does when it minimises a window: unmaps it and sets its
+    // ICCCM state to iconic (for a server without a window manager).
+    void minimiseAsAWindowManager(xcb_window_t window);
+
+    // The key code of the key that types keysym (unshifted), 0 when no key does.
+    xcb_keycode_t keycodeOf(xcb_keysym_t keysym);
+    // Sends a key press and release to the window with these modifier bits
+    // (XCB_MOD_MASK_...) held, as the server sends keys that another program synthesises.
+    void sendKey(xcb_window_t window, xcb_keycode_t key, std::uint16_t modifiers);
 
 private:
     xcb_connection_t* connection_;

@@ -1,11 +1,21 @@
 // Frames under a window manager (openbox on Xvfb): where the frames, with the title
-// bars the window manager adds, lie on the screen.
+// bars the window manager adds, lie on the screen, and how minimised frames, dialogs
+// and message boxes come back.
+
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../TestResources.hpp"
 #include "GuiTestSupport.hpp"
 #include "IFrameWindow.hpp"
+#include "IMessageBox.hpp"
+#include "ParameterRows.hpp"
+#include "QtAccess.hpp"
+#include "../TestHandlers.hpp"
 #include "X11Support.hpp"
 
 using namespace testres;
@@ -37,6 +47,142 @@ TEST_F(WindowManagerTest, FramesAtShellPositionsHaveTheirTitleBarsOnTheScreen)
         x.screenPosition(x.topLevelOf(xWindowOf(second))) - x.screenPosition(x.topLevelOf(xWindowOf(first)));
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y());
+}
+
+namespace {
+
+constexpr std::uint32_t normalState = 1, iconicState = 3;
+
+bool has(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool isActive(XView& x, xcb_window_t window)
+{
+    std::vector<std::uint32_t> active = x.items(x.root(), "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active.front() == window;
+}
+
+// Shown as the window manager shows it: managed, normal, not hidden.
+bool shownByTheWindowManager(XView& x, xcb_window_t window)
+{
+    return x.wmState(window) == normalState &&
+           !has(x.atomNames(window, "_NET_WM_STATE"), "_NET_WM_STATE_HIDDEN") && x.isViewable(window);
+}
+
+// Notes whether the window was ever minimised, as Qt learns it from the window manager.
+class MinimisedSeen : public QObject {
+public:
+    explicit MinimisedSeen(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && window_->isMinimized()) seen = true;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+struct BringBack : testsupport::NamedRow {
+    void (*bringBack)(IFrameWindow&);
+    bool activates; // the frame takes the keyboard as well
+};
+
+class MinimisedFrameTest : public WindowManagerTest, public ::testing::WithParamInterface<BringBack> {};
+
+// Minimises the dialog window that is open as a user would and expects it back, with
+// the owner frame the window manager minimised with it.
+void expectTheDialogBack(XView& x, QWidget* dialog, IFrameWindow& owner)
+{
+    const auto window = static_cast<xcb_window_t>(dialog->winId());
+    ASSERT_TRUE(guitest::waitUntil([&] { return shownByTheWindowManager(x, window); }, 10000))
+        << "the window manager did not show the dialog";
+    const std::vector<std::string> actions = x.atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_FALSE(has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") || has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"))
+        << "the window manager offers to maximise the dialog";
+    // openbox offers every dialog its minimise button, whatever the window's hints say.
+    // Minimised once it is active: the activation that showing it asked for would bring
+    // it back by itself.
+    ASSERT_TRUE(guitest::waitUntil([&] { return isActive(x, window); }, 10000)) << "the dialog is not active";
+    MinimisedSeen minimised(dialog);
+    x.askToMinimise(window);
+    ASSERT_TRUE(guitest::waitUntil([&] { return minimised.seen; }, 10000)) << "the dialog was not minimised";
+    EXPECT_TRUE(guitest::waitUntil(
+        [&] { return shownByTheWindowManager(x, window) && shownByTheWindowManager(x, xWindowOf(owner)); },
+        10000))
+        << "dialog: state " << x.wmState(window) << ", owner: state " << x.wmState(xWindowOf(owner));
+}
+
+} // namespace
+
+TEST_P(MinimisedFrameTest, AMinimisedFrameComesBackOnTop)
+{
+    IFrameWindow first("First", IResourceId(plainFrameId));
+    IFrameWindow second("Second", IResourceId(plainFrameId));
+    first.show();
+    second.show();
+    const xcb_window_t window = xWindowOf(first);
+    ASSERT_TRUE(guitest::waitUntil(
+        [&] { return shownByTheWindowManager(x, window) && shownByTheWindowManager(x, xWindowOf(second)); },
+        10000))
+        << "the window manager did not show the frames";
+    x.askToMinimise(window);
+    ASSERT_TRUE(guitest::waitUntil([&] { return x.wmState(window) == iconicState; }, 10000))
+        << "the window manager did not minimise the frame";
+    ASSERT_TRUE(guitest::waitUntil([&] { return qt::widgetOf(first)->isMinimized(); }));
+    second.setFocus();
+    GetParam().bringBack(first);
+    EXPECT_TRUE(guitest::waitUntil([&] { return shownByTheWindowManager(x, window); }, 10000))
+        << "state " << x.wmState(window);
+    EXPECT_TRUE(
+        guitest::waitUntil([&] { return x.stackIndex(window) > x.stackIndex(xWindowOf(second)); }, 10000))
+        << "the frame is not on top";
+    if (GetParam().activates) {
+        EXPECT_TRUE(guitest::waitUntil([&] { return isActive(x, window); }, 10000))
+            << "the frame is not active";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MinimisedFrameTest,
+                         ::testing::Values(BringBack{"Shown", [](IFrameWindow& f) { f.show(); }, false},
+                                           BringBack{"GivenTheFocus", [](IFrameWindow& f) { f.setFocus(); },
+                                                     true}),
+                         testsupport::rowName);
+
+TEST_F(WindowManagerTest, AMinimisedModalDialogComesBackWithItsOwner)
+{
+    IFrameWindow owner("Owner", IResourceId(plainFrameId));
+    owner.show();
+    IFrameWindow dialog(IResourceId(dialogId), IWindow::desktopWindow(), &owner);
+    std::vector<std::string> log;
+    CommandRecorder recorder(log, "dialog");
+    recorder.dismissOnOkCancel = true;
+    recorder.frame = &dialog;
+    recorder.handleEventsFor(&dialog);
+    guitest::answerNextModal(
+        [&](QWidget* modal) {
+            expectTheDialogBack(x, modal, owner);
+            guitest::pressButton(modal, QStringLiteral("Cancel"));
+        },
+        10000);
+    EXPECT_EQ(dialog.showModally(), DID_CANCEL);
+}
+
+TEST_F(WindowManagerTest, AMinimisedMessageBoxComesBackWithItsOwner)
+{
+    IFrameWindow owner("Owner", IResourceId(plainFrameId));
+    owner.show();
+    IMessageBox box(&owner);
+    guitest::answerNextModal(
+        [&](QWidget* modal) {
+            expectTheDialogBack(x, modal, owner);
+            guitest::pressButton(modal, QStringLiteral("OK"));
+        },
+        10000);
+    box.show("The text", IMessageBox::information);
 }
 
 int main(int argc, char** argv)

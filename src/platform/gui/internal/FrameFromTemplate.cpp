@@ -12,6 +12,7 @@
 #include "FrameWidgets.hpp"
 #include "IException.hpp"
 #include "MenuText.hpp"
+#include "Minimised.hpp"
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
@@ -113,11 +114,14 @@ void buildFrameFromTemplate(IFrameWindow* self, IWindowData& data, const IDialog
         widget->setAreaSize(area);
         widget->anchorInParent(IPoint(frameItem.x, frameItem.y));
     } else {
+        // A title bar and a dialog border: no minimise or maximise (and a fixed size, so no
+        // window manager maximises it), a system menu only where the template has one.
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
         if (frameItem.controlData & FCF_TITLEBAR) flags |= Qt::WindowTitleHint;
         if (frameItem.controlData & FCF_SYSMENU)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         widget->setWindowFlags(flags);
+        gui::keepFromStayingMinimised(widget);
         widget->setAreaSize(area);
         widget->setFixedSize(area);
         widget->move(units.toPixelsX(frameItem.x),
