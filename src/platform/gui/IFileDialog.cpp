@@ -6,6 +6,7 @@
 
 #include "GuiThread.hpp"
 #include "IWindowConstants.hpp"
+#include "Minimised.hpp"
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
@@ -114,6 +115,7 @@ IFileDialog::IFileDialog(IWindow*, IWindow* owner, const Settings& settings, con
                 dialog->selectFile(proposed.fileName());
             }
             dialog->setWindowModality(ownerWindow ? Qt::WindowModal : Qt::ApplicationModal);
+            gui::keepFromStayingMinimised(dialog);
             QObject::connect(dialog, &QDialog::finished, dialog, [dialog, session, outcome](int result) {
                 QStringList files = dialog->selectedFiles();
                 if (result == QDialog::Accepted && !files.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "GuiThread.hpp"
 #include "IFont.hpp"
+#include "Minimised.hpp"
 #include "QtAccess.hpp"
 #include "WindowData.hpp"
 
@@ -48,6 +49,7 @@ void IFontDialog::run(IWindow* owner, const Style& style, const Settings& settin
             if (font) dialog->setCurrentFont(qt::toQFont(*font));
             if (!settings.title().isEmpty()) dialog->setWindowTitle(qt::toQString(settings.title()));
             dialog->setWindowModality(ownerWindow ? Qt::WindowModal : Qt::ApplicationModal);
+            gui::keepFromStayingMinimised(dialog);
             QObject::connect(dialog, &QDialog::finished, dialog,
                              [dialog, session, accepted, font](int result) {
                                  // The caller waits meanwhile, so its font may be written here.

@@ -11,6 +11,9 @@
 
 #include "../TestResources.hpp"
 #include "GuiTestSupport.hpp"
+#include "IFileDialog.hpp"
+#include "IFont.hpp"
+#include "IFontDialog.hpp"
 #include "IFrameWindow.hpp"
 #include "IMessageBox.hpp"
 #include "ParameterRows.hpp"
@@ -94,22 +97,31 @@ struct BringBack : testsupport::NamedRow {
 class MinimisedFrameTest : public WindowManagerTest, public ::testing::WithParamInterface<BringBack> {};
 
 // Minimises the dialog window that is open as a user would and expects it back, with
-// the owner frame the window manager minimised with it.
-void expectTheDialogBack(XView& x, QWidget* dialog, IFrameWindow& owner)
+// the owner frame the window manager minimised with it. A dialog of a fixed size is
+// offered no maximise either.
+void expectTheDialogBack(XView& x, QWidget* dialog, IFrameWindow& owner, bool fixedSize = true)
 {
     const auto window = static_cast<xcb_window_t>(dialog->winId());
     ASSERT_TRUE(guitest::waitUntil([&] { return shownByTheWindowManager(x, window); }, 10000))
         << "the window manager did not show the dialog";
     const std::vector<std::string> actions = x.atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_FALSE(has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") || has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"))
-        << "the window manager offers to maximise the dialog";
+    if (fixedSize) {
+        EXPECT_FALSE(has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") ||
+                     has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"))
+            << "the window manager offers to maximise the dialog";
+    }
     // openbox offers every dialog its minimise button, whatever the window's hints say.
     // Minimised once it is active: the activation that showing it asked for would bring
     // it back by itself.
     ASSERT_TRUE(guitest::waitUntil([&] { return isActive(x, window); }, 10000)) << "the dialog is not active";
     MinimisedSeen minimised(dialog);
-    x.askToMinimise(window);
-    ASSERT_TRUE(guitest::waitUntil([&] { return minimised.seen; }, 10000)) << "the dialog was not minimised";
+    // The window manager may pass over a request that comes while the dialog still
+    // settles after being shown (openbox does so now and then with the font dialog): ask again.
+    for (int ask = 0; ask < 20 && !minimised.seen; ++ask) {
+        x.askToMinimise(window);
+        guitest::waitUntil([&] { return minimised.seen; }, 500);
+    }
+    ASSERT_TRUE(minimised.seen) << "the dialog was not minimised";
     EXPECT_TRUE(guitest::waitUntil(
         [&] { return shownByTheWindowManager(x, window) && shownByTheWindowManager(x, xWindowOf(owner)); },
         10000))
@@ -183,6 +195,38 @@ TEST_F(WindowManagerTest, AMinimisedMessageBoxComesBackWithItsOwner)
         },
         10000);
     box.show("The text", IMessageBox::information);
+}
+
+// The file and font dialogs are modal too, and can be sized: only minimising matters.
+TEST_F(WindowManagerTest, AMinimisedFileDialogComesBackWithItsOwner)
+{
+    IFrameWindow owner("Owner", IResourceId(plainFrameId));
+    owner.show();
+    guitest::answerNextModal(
+        [&](QWidget* modal) {
+            expectTheDialogBack(x, modal, owner, false);
+            guitest::pressButton(modal, QStringLiteral("Cancel"));
+        },
+        10000);
+    IFileDialog::Settings settings;
+    settings.setOpenDialog().setFileName("*.*");
+    const IFileDialog dialog(IWindow::desktopWindow(), &owner, settings);
+    EXPECT_FALSE(dialog.pressedOK());
+}
+
+TEST_F(WindowManagerTest, AMinimisedFontDialogComesBackWithItsOwner)
+{
+    IFrameWindow owner("Owner", IResourceId(plainFrameId));
+    owner.show();
+    guitest::answerNextModal(
+        [&](QWidget* modal) {
+            expectTheDialogBack(x, modal, owner, false);
+            guitest::pressButton(modal, QStringLiteral("Cancel"));
+        },
+        10000);
+    IFont font("System Monospaced", 10);
+    const IFontDialog dialog(IWindow::desktopWindow(), &owner, IFontDialog::Settings(&font));
+    EXPECT_FALSE(dialog.pressedOK());
 }
 
 int main(int argc, char** argv)

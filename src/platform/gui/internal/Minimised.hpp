@@ -1,7 +1,7 @@
 #pragma once
 // Internal: windows that come back from minimised. A frame that is shown or given the
 // focus is restored (IWindow); a dialog window (a frame from a dialog template, a
-// message box) never stays minimised. Its window hints offer no minimise, but some
+// message box, the file and font dialogs) never stays minimised. Its window hints offer no minimise, but some
 // window managers offer it anyway (openbox keeps its minimise button whatever the
 // hints say), and minimising a dialog there minimises the window it belongs to with it:
 // both come back at once, so that a dialog that waits for an answer stays on the screen.
