@@ -1,12 +1,16 @@
 // Run Query (F10) against the SQLite sample after a connect through the dialog: a query,
-// an insert, a statement with an error, empty texts, a trailing ";", a results file that
+// the please-wait dialog hidden before the results window shows, an insert, a statement
+// with an error, empty texts, a trailing ";", a results file that
 // cannot be created, overlapping runs, the switch command 413 and closing the windows.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
+
+#include <QEvent>
 
 #include "IThread.hpp"
 #include "ParameterRows.hpp"
@@ -46,6 +50,20 @@ protected:
     }
 };
 
+// Calls back when the watched widget is shown, on the GUI thread that shows it.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> shown) : shown_(std::move(shown)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) shown_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
 {
     EXPECT_FALSE(results().isVisible());
@@ -74,6 +92,21 @@ TEST_F(RunQueryTest, TheResultsWindowIsReadOnly)
     apptest::typeText("typed");
     apptest::pressKey(Qt::Key_Delete);
     EXPECT_EQ(resultsText(), before);
+}
+
+TEST_F(RunQueryTest, ThePleaseWaitDialogIsHiddenBeforeTheResultsWindowIsShown)
+{
+    bool shown = false;
+    bool pleaseWaitShownThen = true;
+    ShowWatcher watcher([&] {
+        shown = true;
+        pleaseWaitShownThen = query().pleaseWait().isVisible();
+    });
+    apptest::widgetOf(results())->installEventFilter(&watcher);
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(pleaseWaitShownThen);
 }
 
 TEST_F(RunQueryTest, InsertShowsTheAffectedRows)
