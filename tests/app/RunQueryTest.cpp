@@ -1,7 +1,7 @@
 // Run Query (F10) against the SQLite sample after a connect through the dialog: a query,
 // the please-wait dialog hidden before the results window shows, an insert, a statement
-// with an error, empty texts, a trailing ";", a results file that
-// cannot be created, overlapping runs, the switch command 413 and closing the windows.
+// with an error, empty texts, a trailing ";", a results file that cannot be created,
+// overlapping runs, the switch command 413 and closing the windows.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -222,7 +222,8 @@ TEST_F(RunQueryTest, SwitchCommandMovesTheFocusBetweenTheWindows)
 {
     // Before the first run the results window is hidden: 413 does nothing.
     query().postEvent(WM_COMMAND, IEventParameter1(static_cast<unsigned short>(MI_SWITCHWINDOW), 0));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForCommandsToEnd());
+    EXPECT_FALSE(results().isVisible());
     EXPECT_TRUE(hasFocus(queryEdit()));
 
     runWithKeys("SELECT 1 AS ONE");
