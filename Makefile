@@ -1,7 +1,7 @@
 # make deps           - install the Debian packages that are missing (as root)
 # make build          - configure and build everything with GCC, a Release build (warnings are errors)
-# make build-clang    - the same with Clang, in build-clang/
-# make build-sanitize - the same with AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
+# make build-clang    - the same with Clang, a RelWithDebInfo build, in build-clang/
+# make build-sanitize - the same with AddressSanitizer and UndefinedBehaviorSanitizer (RelWithDebInfo), in build-sanitize/
 # make test           - what CI runs: deps, the three builds, then side by side the tests of
 #                       each build (they start the servers they need), the format check and clang-tidy
 # make test-gcc, test-clang, test-sanitize - the tests of one build (build it first)
