@@ -3,6 +3,7 @@
 #include "DatabaseListDialog.hpp"
 #include "IApplication.hpp"
 #include "MessageBoxes.hpp"
+#include "PleaseWaitScope.hpp"
 #include "QueryWindow.hpp"
 #include "ResourceIds.hpp"
 #include "SortedIStrings.hpp"
@@ -46,32 +47,20 @@ void QueryWindow::loadDatabaseList(SortedIStrings& lines)
     IResourceLibrary resources(ICurrentApplication::current().userResourceLibrary());
     const IString waitText = resources.loadString(STR_WAIT_DATABASE_LIST);
     lines.removeAll();
-    pleaseWait_.setText(waitText);
-    pleaseWait_.show();
-    pleaseWait_.setFocus();
-    try {
-        connection_->getDatabaseList(lines);
-    } catch (...) {
-        pleaseWait_.hide();
-        throw;
-    }
-    pleaseWait_.hide();
+    const PleaseWaitScope wait(pleaseWait_, waitText);
+    connection_->getDatabaseList(lines);
 }
 
 void QueryWindow::connectTo(const char* alias)
 {
     IResourceLibrary resources(ICurrentApplication::current().userResourceLibrary());
     const IString waitText = resources.loadString(STR_WAIT_CONNECT) + alias;
-    pleaseWait_.setText(waitText);
-    pleaseWait_.show();
-    pleaseWait_.setFocus();
+    PleaseWaitScope wait(pleaseWait_, waitText);
     try {
         connection_->setDatabaseName(alias);
         connection_->connect();
     } catch (const IException& exception) {
-        pleaseWait_.hide();
+        wait.end(); // the report comes after the dialog has gone
         showException(exception);
-        return;
     }
-    pleaseWait_.hide();
 }

@@ -3,6 +3,7 @@
 #include "IApplication.hpp"
 #include "IMessageBox.hpp"
 #include "MessageBoxes.hpp"
+#include "PleaseWaitScope.hpp"
 #include "QueryWindow.hpp"
 #include "ResourceIds.hpp"
 #include "StatementText.hpp"
@@ -21,20 +22,13 @@ void QueryWindow::runQueryThread()
         IResourceLibrary resources(ICurrentApplication::current().userResourceLibrary());
         const IString fileName = resources.loadString(STR_RESULTS_FILE);
         const IString waitText = resources.loadString(STR_WAIT_QUERY);
-        pleaseWait_.setText(waitText);
-        pleaseWait_.show();
-        pleaseWait_.setFocus();
+        PleaseWaitScope wait(pleaseWait_, waitText);
 
         // From writing the results file to the end of loading it into the results window
         // no other run may empty or rewrite it.
         IResourceLock resultsFile(resultsFileLock_);
-        try {
-            connection_->runQueryToFile(statement, fileName);
-        } catch (...) {
-            pleaseWait_.hide();
-            throw;
-        }
-        pleaseWait_.hide();
+        connection_->runQueryToFile(statement, fileName);
+        wait.end();
 
         menuBar().enableItem(MI_SWITCHWINDOW, true);
         MLEFrame& results = *partner();

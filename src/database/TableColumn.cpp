@@ -81,10 +81,20 @@ IString& TableColumn::formatDefinition(IString& out) const
     lay(line, 33, type_.str());
     if (!isNullable()) lay(line, 55, "NOT NULL");
     const std::uint8_t code = typeCode();
+    // GCC 12 at -O3 inlines these concatenations and then warns, inside libstdc++'s
+    // char_traits.h, of a memcpy overlap that cannot occur (a false positive of that
+    // compiler's -Wrestrict); silenced for these lines alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (code == 1 || code == 2)
         lay(line, 45, "(" + std::to_string(length_) + ")");
     else if (code == 5 || code == 6)
         lay(line, 45, "(" + std::to_string(length_) + "," + std::to_string(scale_) + ")");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     lay(line, 65, ",\n");
     std::string text;
     for (const std::string& c : line)

@@ -27,14 +27,14 @@ OurString::OurString(std::size_t n, const char* s) : TemplateArray<char>(n, null
 {
     resize(n + 1);
     char* block = data();
-    if (hasText(s)) {
-        // Copy no further than the text's own end: a shorter text is not read past.
-        const std::size_t copied = strnlen(s, n);
+    // Copy no further than the text's own end: a shorter text is not read past. The null
+    // test stays in this function, where the optimiser can see it guards both calls.
+    std::size_t copied = 0;
+    if (s != nullptr) {
+        copied = strnlen(s, n);
         std::memcpy(block, s, copied);
-        std::memset(block + copied, 0, n + 1 - copied);
-    } else {
-        std::memset(block, 0, n + 1);
     }
+    std::memset(block + copied, 0, n + 1 - copied);
 }
 
 OurString::OurString(const OurString& other) : TemplateArray<char>(other) {}

@@ -94,7 +94,7 @@ TEST_F(EditorCommandsTest, SelectAllAndDeselectAllShowNothingOnAnEmptyText)
 {
     apptest::pressKey(Qt::Key_Slash, Qt::ControlModifier);
     apptest::pressKey(Qt::Key_Backslash, Qt::ControlModifier);
-    QTest::qWait(100); // a box would open at once
+    ASSERT_TRUE(waitForCommandsToEnd());
     EXPECT_EQ(boxes_->count(), 0u);
     EXPECT_TRUE(hasFocus(queryEdit()));
 }

@@ -92,6 +92,7 @@ public:
     using QueryWindowFixture::results;
     using QueryWindowFixture::resultsEdit;
     using QueryWindowFixture::resultsText;
+    using QueryWindowFixture::waitForCommandsToEnd;
     using QueryWindowFixture::waitForWorkers;
 };
 
@@ -290,7 +291,7 @@ void expectTheFocusInTheQueryWindow(MenuCommandsTest& t)
 
 void expectNothingDone(MenuCommandsTest& t)
 {
-    QTest::qWait(50); // a box or a closing window would show at once
+    ASSERT_TRUE(t.waitForCommandsToEnd()); // a box or a closing window would have shown by then
     EXPECT_EQ(t.boxes_->count(), 0u);
     EXPECT_TRUE(t.query().isValid());
     EXPECT_EQ(t.text(), "SELECT DEPTNO\nFROM DEPARTMENT");

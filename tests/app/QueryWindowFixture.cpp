@@ -96,3 +96,10 @@ bool QueryWindowFixture::waitForWorkers(int timeoutMs)
 {
     return guitest::waitUntil([] { return IThread::runningCount() == 0; }, timeoutMs);
 }
+
+bool QueryWindowFixture::waitForCommandsToEnd(int timeoutMs)
+{
+    // A command starts its thread while it runs, so the thread is counted once its
+    // events have been served.
+    return guitest::servePostedEvents(timeoutMs) && waitForWorkers(timeoutMs);
+}

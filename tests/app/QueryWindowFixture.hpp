@@ -39,6 +39,10 @@ protected:
     void runWithKeys(const QString& text);
     // Waits until no worker thread runs any more.
     bool waitForWorkers(int timeoutMs = 30000);
+    // Waits until the commands given so far have ended: the events they posted served and
+    // the worker threads they started ended (a message box they opened is recorded and
+    // answered meanwhile). What they have not shown by then, they do not show.
+    bool waitForCommandsToEnd(int timeoutMs = 30000);
     std::string resultsText() { return resultsEdit().text().str(); }
 
     std::unique_ptr<apptest::WorkingFolder> folder_;

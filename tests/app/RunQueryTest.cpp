@@ -1,13 +1,17 @@
 // Run Query (F10) against the SQLite sample after a connect through the dialog: a query,
-// an insert, a statement with an error, empty texts, a trailing ";", a statement with a
-// NUL character, a results file that cannot be created, overlapping runs, the switch
-// command 413 and closing the windows.
+// the please-wait dialog hidden before the results window shows, an insert, a statement
+// with an error, empty texts, a trailing ";", a statement with a NUL character, a results
+// file that cannot be created, overlapping runs, the switch command 413 and closing the
+// windows.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
+
+#include <QEvent>
 
 #include "IThread.hpp"
 #include "ParameterRows.hpp"
@@ -47,6 +51,20 @@ protected:
     }
 };
 
+// Calls back when the watched widget is shown, on the GUI thread that shows it.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> shown) : shown_(std::move(shown)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) shown_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
 {
     EXPECT_FALSE(results().isVisible());
@@ -75,6 +93,21 @@ TEST_F(RunQueryTest, TheResultsWindowIsReadOnly)
     apptest::typeText("typed");
     apptest::pressKey(Qt::Key_Delete);
     EXPECT_EQ(resultsText(), before);
+}
+
+TEST_F(RunQueryTest, ThePleaseWaitDialogIsHiddenBeforeTheResultsWindowIsShown)
+{
+    bool shown = false;
+    bool pleaseWaitShownThen = true;
+    ShowWatcher watcher([&] {
+        shown = true;
+        pleaseWaitShownThen = query().pleaseWait().isVisible();
+    });
+    apptest::widgetOf(results())->installEventFilter(&watcher);
+    runWithKeys("SELECT 1 AS ONE");
+    expectResultsShown();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(pleaseWaitShownThen);
 }
 
 TEST_F(RunQueryTest, InsertShowsTheAffectedRows)
@@ -238,7 +271,8 @@ TEST_F(RunQueryTest, SwitchCommandMovesTheFocusBetweenTheWindows)
 {
     // Before the first run the results window is hidden: 413 does nothing.
     query().postEvent(WM_COMMAND, IEventParameter1(static_cast<unsigned short>(MI_SWITCHWINDOW), 0));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForCommandsToEnd());
+    EXPECT_FALSE(results().isVisible());
     EXPECT_TRUE(hasFocus(queryEdit()));
 
     runWithKeys("SELECT 1 AS ONE");

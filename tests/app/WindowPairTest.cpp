@@ -69,7 +69,7 @@ TEST_F(WindowPairTest, ClosingTheHiddenResultsWindowClosesTheQueryWindow)
 TEST_F(WindowPairTest, HelpAboutDoesNothing)
 {
     apptest::chooseMenuItem(query().menuBar(), MI_ABOUT);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForCommandsToEnd());
     EXPECT_EQ(boxes_->count(), 0u);
     EXPECT_TRUE(query().isValid());
     EXPECT_TRUE(hasFocus(queryEdit()));

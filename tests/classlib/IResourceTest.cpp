@@ -7,6 +7,7 @@
 
 #include "IException.hpp"
 #include "IResource.hpp"
+#include "ThreadWaiting.hpp"
 
 using namespace std::chrono_literals;
 
@@ -57,21 +58,27 @@ TEST(IPrivateResource, AWaiterWithoutTimeOutGetsItWhenTheOwnerLetsGo)
     IPrivateResource resource;
     std::atomic<bool> ownerReleased{false};
     std::atomic<bool> waiterHadIt{false};
-    std::promise<void> ownerHolds;
-
-    std::thread owner([&] {
+    std::atomic<bool> waiterDone{false};
+    std::atomic<pid_t> waiterId{0};
+    std::thread waiter;
+    {
         IResourceLock lock(resource);
         IResourceLock again(resource);
-        ownerHolds.set_value();
-        std::this_thread::sleep_for(100ms);
+        waiter = std::thread([&] {
+            waiterId = testsupport::currentThreadId();
+            {
+                IResourceLock lock(resource); // time-out -1: waits as long as it takes
+                waiterHadIt = ownerReleased.load();
+            }
+            waiterDone = true;
+        });
+        // The owner lets go once the waiter sleeps in the kernel for the resource (or has
+        // gone past it).
+        EXPECT_TRUE(
+            testsupport::pollUntil([&] { return waiterDone || testsupport::waitsInFutex(waiterId); }));
         ownerReleased = true;
-    });
-    ownerHolds.get_future().wait();
-    {
-        IResourceLock lock(resource); // time-out -1: waits as long as it takes
-        waiterHadIt = ownerReleased.load();
     }
-    owner.join();
+    waiter.join();
     EXPECT_TRUE(waiterHadIt);
 }
 

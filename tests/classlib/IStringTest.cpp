@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "IString.hpp"
+
+// A character becomes a text only when asked: a number passed where a text is expected
+// must not turn silently into a one-character string.
+static_assert(!std::is_convertible_v<char, IString>);
+static_assert(std::is_constructible_v<IString, char>);
 
 TEST(IString, ComparesAsUnsignedBytesWithShorterFirst)
 {

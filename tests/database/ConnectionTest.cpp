@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "DatabaseTestSupport.hpp"
 #include "IException.hpp"
 #include "IResource.hpp"
+#include "ThreadWaiting.hpp"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 class Connection : public dbtest::SqliteDatabase {};
 
@@ -107,11 +105,17 @@ TEST_F(Connection, AccessorsCopyTheirTexts)
 TEST_F(Connection, AnotherThreadWaitsForTheLock)
 {
     std::atomic<int> seen{-1};
+    std::atomic<pid_t> readerId{0};
     std::thread reader;
     {
         IResourceLock lock(database->lockResource());
-        reader = std::thread([&] { seen = database->isConnected(); });
-        std::this_thread::sleep_for(100ms);
+        reader = std::thread([&] {
+            readerId = testsupport::currentThreadId();
+            seen = database->isConnected();
+        });
+        // Until the reader sleeps in the kernel for the lock, or has gone past it.
+        EXPECT_TRUE(
+            testsupport::pollUntil([&] { return seen != -1 || testsupport::waitsInFutex(readerId); }));
         EXPECT_EQ(-1, seen.load());            // still waiting
         EXPECT_EQ(1, database->isConnected()); // the owner locks again without waiting
     }
@@ -122,15 +126,18 @@ TEST_F(Connection, AnotherThreadWaitsForTheLock)
 TEST_F(Connection, AConnectOnAnotherThreadWaitsForTheLockBeforeItDisconnects)
 {
     std::atomic<bool> done{false};
+    std::atomic<pid_t> connectorId{0};
     std::thread connector;
     {
         IResourceLock lock(database->lockResource());
         const cli::SQLHDBC before = database->hdbc();
         connector = std::thread([&] {
+            connectorId = testsupport::currentThreadId();
             database->connect();
             done = true;
         });
-        std::this_thread::sleep_for(100ms);
+        // Until the connector sleeps in the kernel for the lock, or has gone past it.
+        EXPECT_TRUE(testsupport::pollUntil([&] { return done || testsupport::waitsInFutex(connectorId); }));
         // Nothing of the connect has happened: the old connection is still there.
         EXPECT_FALSE(done.load());
         EXPECT_EQ(1, database->isConnected());

@@ -83,8 +83,18 @@ TEST(ExceptionText, LineNumbersAreNeverSigned)
 TEST(ExceptionText, SixLocationsShowTheFirstFourAndTheLast)
 {
     IException e(nullptr, 1);
+    // GCC 12 at -O3 inlines this concatenation and then warns, inside libstdc++'s
+    // char_traits.h, of a memcpy overlap that cannot occur (a false positive of that
+    // compiler's -Wrestrict); silenced for this statement alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     for (unsigned long line = 1; line <= 6; ++line)
         e.addLocation(IExceptionLocation("f", ("m" + std::to_string(line)).c_str(), line));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     std::string expected =
         "Exception Type : IException, Error ID = 1 Exception was thrown from these locations :\n";
     for (unsigned long line : {1, 2, 3, 4, 6})

@@ -25,6 +25,7 @@
 #include "QtAccess.hpp"
 #include "TestHandlers.hpp"
 #include "TestResources.hpp"
+#include "ThreadWaiting.hpp"
 
 using namespace testres;
 
@@ -255,7 +256,9 @@ TEST_F(ThreadRulesTest, CallWaitingForTheGuiThreadIsFailedNotLeftBlocking)
     IStaticText text(101, &child);
     std::atomic<bool> threw{false};
     std::atomic<bool> done{false};
+    std::atomic<pid_t> workerId{0};
     std::thread worker([&] {
+        workerId = testsupport::currentThreadId();
         try {
             text.setText("never shown");
         } catch (const IInvalidRequest&) {
@@ -263,8 +266,9 @@ TEST_F(ThreadRulesTest, CallWaitingForTheGuiThreadIsFailedNotLeftBlocking)
         }
         done = true;
     });
-    // The GUI thread serves no events now, so the call can only wait...
-    QThread::msleep(100);
+    // The GUI thread serves no events now, so the call can only wait (the worker sleeps
+    // in the kernel for the answer)...
+    EXPECT_TRUE(testsupport::pollUntil([&] { return done || testsupport::waitsInFutex(workerId); }));
     EXPECT_FALSE(done);
     // ...until worker calls are ended.
     ICurrentApplication::current().endWorkerWindowCalls();

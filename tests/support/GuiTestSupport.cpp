@@ -38,6 +38,14 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
+bool servePostedEvents(int milliseconds)
+{
+    auto served = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp, [served] { *served = true; }, Qt::QueuedConnection);
+    return waitUntil([served] { return *served; }, milliseconds);
+}
+
 void answerNextModal(const std::function<void(QWidget*)>& answer, int milliseconds)
 {
     auto* timer = new QTimer(qApp);

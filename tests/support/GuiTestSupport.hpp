@@ -26,6 +26,10 @@ void processEvents(int milliseconds = 0);
 // Serves events until condition holds or the time is up; returns the condition. The one
 // way the tests wait for something the windows or their threads do.
 bool waitUntil(const std::function<bool()>& condition, int milliseconds = 30000);
+// Serves events until every event posted before the call has been served (a call queued
+// now runs after them); returns whether that came in time. A command given before the
+// call has then run, with the events it posted.
+bool servePostedEvents(int milliseconds = 30000);
 
 // Answers the next modal widget that appears (a dialog or message box, opened on
 // the GUI thread or for a worker): answer gets it once it is the active modal widget.

@@ -16,7 +16,7 @@ public:
     IString(const char* text, std::size_t length) : text_(text ? std::string(text, length) : std::string()) {}
     IString(std::string text) : text_(std::move(text)) {}
     IString(std::string_view text) : text_(text) {}
-    IString(char c) : text_(1, c) {}
+    explicit IString(char c) : text_(1, c) {}
 
     // Decimal texts of numbers, as the class library's numeric constructors give them.
     static IString fromNumber(long long value) { return IString(std::to_string(value)); }

@@ -26,11 +26,6 @@ void IResourceLibrary::setProgramResources(const IResourceModule& module)
     programResources = &module;
 }
 
-bool IResourceLibrary::hasProgramResources()
-{
-    return programResources.load() != nullptr;
-}
-
 const IResourceModule& IResourceLibrary::module() const
 {
     const IResourceModule* module = module_ ? module_ : programResources.load();

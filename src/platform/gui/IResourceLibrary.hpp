@@ -32,7 +32,6 @@ public:
     // [thread-safe] Registers the program's own resources (the module must outlive
     // every window). Registering again replaces the module.
     static void setProgramResources(const IResourceModule& module);
-    static bool hasProgramResources();
 
 private:
     const IResourceModule* module_ = nullptr; // null: the program's module

@@ -191,11 +191,6 @@ bool IWindowData::isAlive(const IWindow* window, std::uint64_t serial)
     return it != aliveWindows.end() && it->second == serial;
 }
 
-bool IWindowData::isDispatching()
-{
-    return dispatchDepth > 0;
-}
-
 QWidget* qtParentFor(IWindow* parent, IWindow* owner, bool* isTopLevel)
 {
     bool parentIsWidget = parent && IWindowData::of(*parent).special == IWindowData::Special::none;

@@ -1,16 +1,21 @@
 // The please-wait dialog: a hidden child of its parent frame until shown, placed at
-// its template's position, showing the progress text it is given.
+// its template's position, showing the progress text it is given; and the scope that
+// shows it while a worker waits.
 
 #include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ApplicationResources.hpp"
 #include "DialogUnits.hpp"
 #include "GuiTestSupport.hpp"
+#include "IException.hpp"
 #include "IFrameWindow.hpp"
 #include "PleaseWaitDialog.hpp"
+#include "PleaseWaitScope.hpp"
 #include "QtAccess.hpp"
 
 namespace {
@@ -100,4 +105,65 @@ TEST_F(PleaseWaitDialogTest, OkAndCancelHideIt)
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(dialog.isValid());
     }
+}
+
+TEST_F(PleaseWaitDialogTest, ScopeShowsTheTextUntilItEnds)
+{
+    PleaseWaitDialog dialog(IResourceId(DLG_PLEASEWAIT), frame.get(), frame.get());
+    frame->show();
+    {
+        const PleaseWaitScope wait(dialog, "Running Query");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.text(), "Running Query");
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.text(), "Running Query"); // the text stays for the next show
+}
+
+TEST_F(PleaseWaitDialogTest, ScopeHidesItWhenAnExceptionPasses)
+{
+    PleaseWaitDialog dialog(IResourceId(DLG_PLEASEWAIT), frame.get(), frame.get());
+    frame->show();
+    try {
+        const PleaseWaitScope wait(dialog, "Running Query");
+        throw std::runtime_error("the statement failed");
+    } catch (const std::runtime_error&) {
+        EXPECT_FALSE(dialog.isVisible()); // hidden before the handler runs
+    }
+}
+
+TEST_F(PleaseWaitDialogTest, ScopeEndedEarlyLeavesTheDialogAloneAtItsEnd)
+{
+    PleaseWaitDialog dialog(IResourceId(DLG_PLEASEWAIT), frame.get(), frame.get());
+    frame->show();
+    {
+        PleaseWaitScope wait(dialog, "Running Query");
+        wait.end();
+        EXPECT_FALSE(dialog.isVisible());
+        dialog.show(); // shown again by someone else: the scope's end must not hide it
+    }
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(PleaseWaitDialogTest, ScopeThatCannotHideThrowsUnlessAnotherExceptionPasses)
+{
+    {
+        PleaseWaitDialog dialog(IResourceId(DLG_PLEASEWAIT), frame.get(), frame.get());
+        frame->show();
+        auto scopeOverAGoneWindow = [&] {
+            const PleaseWaitScope wait(dialog, "Running Query");
+            frame.reset(); // the dialog's window goes with its parent, as at shut-down
+        };
+        EXPECT_THROW(scopeOverAGoneWindow(), IInvalidRequest);
+    }
+    frame = std::make_unique<IFrameWindow>(IResourceId(WND_QUERY), IWindow::desktopWindow(), nullptr,
+                                           IRectangle(0, 0, 640, 480), IFrameWindow::classDefaultStyle);
+    PleaseWaitDialog dialog(IResourceId(DLG_PLEASEWAIT), frame.get(), frame.get());
+    frame->show();
+    auto failingScopeOverAGoneWindow = [&] {
+        const PleaseWaitScope wait(dialog, "Running Query");
+        frame.reset();
+        throw std::runtime_error("the statement failed");
+    };
+    EXPECT_THROW(failingScopeOverAGoneWindow(), std::runtime_error);
 }

@@ -43,7 +43,7 @@ TEST_F(BareX11Test, AnUntitledBoxHasNoNameForTheWindowManagerToShow)
     IMessageBox box(IWindow::desktopWindow());
     std::unique_ptr<std::string> netName, name;
     guitest::answerNextModal([&](QWidget* modal) {
-        guitest::processEvents(50);
+        waitForServer();
         auto window = static_cast<xcb_window_t>(modal->winId());
         netName = x.property(window, "_NET_WM_NAME");
         name = x.property(window, "WM_NAME");

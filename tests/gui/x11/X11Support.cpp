@@ -1,6 +1,7 @@
 #include "X11Support.hpp"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "GuiTestApplication.hpp"
 #include "GuiTestSupport.hpp"
@@ -118,6 +120,14 @@ int runTests(int argc, char** argv, bool withWindowManager)
 xcb_window_t xWindowOf(const IWindow& window)
 {
     return static_cast<xcb_window_t>(qt::widgetOf(window)->winId());
+}
+
+void waitForServer()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) throw std::runtime_error("the window layer has no X connection");
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 XView::XView() : connection_(xcb_connect(display.empty() ? ":none" : display.c_str(), nullptr)), root_(0)

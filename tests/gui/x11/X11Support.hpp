@@ -29,6 +29,9 @@ int runTests(int argc, char** argv, bool withWindowManager);
 
 // The X window of a frame or control.
 xcb_window_t xWindowOf(const IWindow& window);
+// Waits until the X server has handled every request this process's windows have sent
+// so far (a round trip on Qt's own connection): what they set is then there to read.
+void waitForServer();
 
 class XView {
 public:

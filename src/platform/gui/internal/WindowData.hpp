@@ -60,7 +60,6 @@ struct IWindowData {
 
     // The handlers, the one attached last first, then default processing.
     static bool dispatch(IWindow& window, IEvent& event);
-    static bool runDefault(IWindow& window, IEvent& event) { return window.defaultProcessing(event); }
 
     // The IWindow whose window widget is, or null.
     static IWindow* windowFor(const QWidget* widget);
@@ -68,8 +67,6 @@ struct IWindowData {
     static IFrameWindow* frameContaining(const QWidget* widget);
     // [thread-safe]
     static bool isAlive(const IWindow* window, std::uint64_t serial);
-    // True while an event of this layer is being dispatched (deletes must wait).
-    static bool isDispatching();
 };
 
 // The Qt parent for a new window with this parent and owner: a top-level window's

@@ -32,7 +32,6 @@ public:
     void setWrap(bool wrap, int width);
     void invalidate();
 
-    bool wraps() const { return wrap_; }
     int rowHeight() const { return rowHeight_; }
     const QFont& font() const { return font_; }
 
