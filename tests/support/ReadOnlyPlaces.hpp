@@ -13,10 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
@@ -24,17 +20,14 @@
 #include <string>
 #include <sys/mount.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "ChildProcess.hpp"
 #include "FullFileSystem.hpp"
 
 namespace testsupport {
 
 namespace readonly {
-
-// Exit status of a child that could not make the place.
-constexpr int cannotRestrict = 77;
 
 // In the child: file permissions hold for this process from now on.
 inline bool keepPermissions()
@@ -65,54 +58,7 @@ inline bool mountReadOnly(const std::filesystem::path& folder)
 inline std::optional<std::string> inRestrictedChild(const std::function<bool()>& restrict,
                                                     const std::function<std::string()>& body)
 {
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return std::nullopt;
-    }
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ADD_FAILURE() << "fork: " << std::strerror(errno);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        if (!restrict()) ::_exit(readonly::cannotRestrict);
-        int status = 0;
-        std::string text;
-        try {
-            text = body();
-        } catch (...) {
-            text = "the body threw an exception of its own";
-            status = 1;
-        }
-        for (std::size_t at = 0; at < text.size();) {
-            const ssize_t n = ::write(channel[1], text.data() + at, text.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::_exit(status);
-    }
-    ::close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == readonly::cannotRestrict) return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "the restricted child failed (status " << status << "): " << text;
-        return std::nullopt;
-    }
-    return text;
+    return inChildProcess(restrict, body, "the restricted child");
 }
 
 } // namespace testsupport
