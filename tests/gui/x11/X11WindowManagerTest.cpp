@@ -164,70 +164,67 @@ INSTANTIATE_TEST_SUITE_P(Ways, MinimisedFrameTest,
                                                      true}),
                          testsupport::rowName);
 
-TEST_F(WindowManagerTest, AMinimisedModalDialogComesBackWithItsOwner)
+// A modal window that a frame owns: how to open it (it returns when the window has
+// ended), the button that ends it, and whether it has a fixed size.
+struct ModalWindow : testsupport::NamedRow {
+    void (*open)(IFrameWindow& owner);
+    const char* button;
+    bool fixedSize;
+};
+class MinimisedModalTest : public WindowManagerTest, public ::testing::WithParamInterface<ModalWindow> {};
+
+TEST_P(MinimisedModalTest, ComesBackWithItsOwner)
 {
     IFrameWindow owner("Owner", IResourceId(plainFrameId));
     owner.show();
+    guitest::answerNextModal(
+        [&](QWidget* modal) {
+            expectTheDialogBack(x, modal, owner, GetParam().fixedSize);
+            guitest::pressButton(modal, QString::fromLatin1(GetParam().button));
+        },
+        10000);
+    GetParam().open(owner);
+}
+
+void openDialogFrame(IFrameWindow& owner)
+{
     IFrameWindow dialog(IResourceId(dialogId), IWindow::desktopWindow(), &owner);
     std::vector<std::string> log;
     CommandRecorder recorder(log, "dialog");
     recorder.dismissOnOkCancel = true;
     recorder.frame = &dialog;
     recorder.handleEventsFor(&dialog);
-    guitest::answerNextModal(
-        [&](QWidget* modal) {
-            expectTheDialogBack(x, modal, owner);
-            guitest::pressButton(modal, QStringLiteral("Cancel"));
-        },
-        10000);
     EXPECT_EQ(dialog.showModally(), DID_CANCEL);
 }
 
-TEST_F(WindowManagerTest, AMinimisedMessageBoxComesBackWithItsOwner)
+void openMessageBox(IFrameWindow& owner)
 {
-    IFrameWindow owner("Owner", IResourceId(plainFrameId));
-    owner.show();
     IMessageBox box(&owner);
-    guitest::answerNextModal(
-        [&](QWidget* modal) {
-            expectTheDialogBack(x, modal, owner);
-            guitest::pressButton(modal, QStringLiteral("OK"));
-        },
-        10000);
     box.show("The text", IMessageBox::information);
 }
 
-// The file and font dialogs are modal too, and can be sized: only minimising matters.
-TEST_F(WindowManagerTest, AMinimisedFileDialogComesBackWithItsOwner)
+void openFileDialog(IFrameWindow& owner)
 {
-    IFrameWindow owner("Owner", IResourceId(plainFrameId));
-    owner.show();
-    guitest::answerNextModal(
-        [&](QWidget* modal) {
-            expectTheDialogBack(x, modal, owner, false);
-            guitest::pressButton(modal, QStringLiteral("Cancel"));
-        },
-        10000);
     IFileDialog::Settings settings;
     settings.setOpenDialog().setFileName("*.*");
     const IFileDialog dialog(IWindow::desktopWindow(), &owner, settings);
     EXPECT_FALSE(dialog.pressedOK());
 }
 
-TEST_F(WindowManagerTest, AMinimisedFontDialogComesBackWithItsOwner)
+void openFontDialog(IFrameWindow& owner)
 {
-    IFrameWindow owner("Owner", IResourceId(plainFrameId));
-    owner.show();
-    guitest::answerNextModal(
-        [&](QWidget* modal) {
-            expectTheDialogBack(x, modal, owner, false);
-            guitest::pressButton(modal, QStringLiteral("Cancel"));
-        },
-        10000);
     IFont font("System Monospaced", 10);
     const IFontDialog dialog(IWindow::desktopWindow(), &owner, IFontDialog::Settings(&font));
     EXPECT_FALSE(dialog.pressedOK());
 }
+
+// The file and font dialogs can be sized, so only their minimising matters.
+INSTANTIATE_TEST_SUITE_P(Windows, MinimisedModalTest,
+                         ::testing::Values(ModalWindow{"DialogFrame", openDialogFrame, "Cancel", true},
+                                           ModalWindow{"MessageBox", openMessageBox, "OK", true},
+                                           ModalWindow{"FileDialog", openFileDialog, "Cancel", false},
+                                           ModalWindow{"FontDialog", openFontDialog, "Cancel", false}),
+                         testsupport::rowName);
 
 int main(int argc, char** argv)
 {
