@@ -12,16 +12,8 @@
 
 namespace {
 
-class FileEncodingTest : public QueryWindowFixture {
+class FileEncodingTest : public ConnectedQueryWindowFixture {
 protected:
-    void SetUp() override
-    {
-        QueryWindowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(connectWithKeys("SAMPLE"), "Successfully connected to Database : SAMPLE");
-        boxes_->clear();
-    }
-
     static std::vector<std::string> lines(const std::string& text)
     {
         std::vector<std::string> lines;

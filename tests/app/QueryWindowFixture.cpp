@@ -103,3 +103,11 @@ bool QueryWindowFixture::waitForCommandsToEnd(int timeoutMs)
     // events have been served.
     return guitest::servePostedEvents(timeoutMs) && waitForWorkers(timeoutMs);
 }
+
+void ConnectedQueryWindowFixture::SetUp()
+{
+    QueryWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(connectWithKeys("SAMPLE"), "Successfully connected to Database : SAMPLE");
+    boxes_->clear();
+}

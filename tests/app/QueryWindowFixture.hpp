@@ -51,3 +51,9 @@ protected:
     std::unique_ptr<CLIDatabase> database_;
     std::unique_ptr<QueryWindow> query_;
 };
+
+// The same, connected to the sample through the dialog, with the connect's box answered.
+class ConnectedQueryWindowFixture : public QueryWindowFixture {
+protected:
+    void SetUp() override;
+};

@@ -23,16 +23,8 @@ namespace {
 const char* const noQueryText =
     "Cannot run Query because no Query Text was entered!  Please load or type a query into the Query Window";
 
-class RunQueryTest : public QueryWindowFixture {
+class RunQueryTest : public ConnectedQueryWindowFixture {
 protected:
-    void SetUp() override
-    {
-        QueryWindowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(connectWithKeys("SAMPLE"), "Successfully connected to Database : SAMPLE");
-        boxes_->clear();
-    }
-
     std::filesystem::path resultsFile() const { return folder() / "QRESULTS.TXT"; }
     std::string resultsFileText() const
     {
