@@ -7,6 +7,7 @@
 
 #include "DirectoryApi.hpp"
 #include "ParameterRows.hpp"
+#include "Utf8.hpp"
 
 namespace {
 
@@ -110,6 +111,31 @@ TEST(MessageTexts, TheRecordsTokensAreFilledIn)
     record = status(-1040);
     ASSERT_GT(admin::getSqlcodeMessage(buffer, 1024, 72, "sqlmsg.mo", &record), 0);
     EXPECT_STREQ("SQL1040N  The ODBC data source file \"\" cannot be read: .\n", buffer);
+}
+
+// Lines count characters, not bytes, and a cut to the buffer ends between two
+// characters; a byte that is no character's part (here stray continuation bytes)
+// counts as one character.
+TEST(MessageTexts, WrapsAndCutsWholeCharacters)
+{
+    admin::StatusRecord record = status(-1040);
+    const char tokens[] = "/srv/\xC3\xA4\xC3\xA4\xE2\x82\xAC\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0"
+                          "\xA0\xA0\xA0\xA0.ini\0Permission denied\0";
+    std::memcpy(record.tokens, tokens, sizeof tokens);
+    char buffer[1025];
+    ASSERT_GT(admin::getSqlcodeMessage(buffer, 1024, 16, "sqlmsg.mo", &record), 0);
+    std::istringstream lines(buffer);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(utf8::count(line.data(), line.size()), 16u) << line;
+
+    // Every cut of the valid part of the text stays valid UTF-8.
+    const char validTokens[] = "/srv/\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xC3\xA4\xE2\x82\xAC.ini\0x\0";
+    std::memcpy(record.tokens, validTokens, sizeof validTokens);
+    for (short size = 2; size < 80; ++size) {
+        const int length = admin::getSqlcodeMessage(buffer, size, 72, "sqlmsg.mo", &record);
+        ASSERT_GE(length, 0);
+        EXPECT_TRUE(utf8::isValid(buffer, static_cast<std::size_t>(length))) << "buffer of " << size;
+    }
 }
 
 struct StateCase : testsupport::NamedRow {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Utf8.hpp"
+
 namespace {
 
 struct CodeText {
@@ -109,9 +111,7 @@ int wrap(char* buffer, short bufferSize, short lineWidth, const std::string& tex
         std::size_t end = pos, chars = 0, lastBreak = std::string::npos;
         while (end < text.size() && chars < width) {
             if (text[end] == ' ') lastBreak = end;
-            ++end;
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                ++end;
+            end += utf8::characterLength(text.data() + end, text.size() - end);
             ++chars;
         }
         if (end < text.size() && text[end] != ' ' && lastBreak != std::string::npos) end = lastBreak;
@@ -122,9 +122,7 @@ int wrap(char* buffer, short bufferSize, short lineWidth, const std::string& tex
         out += '\n';
         pos = end;
     }
-    std::size_t n = std::min(out.size(), static_cast<std::size_t>(bufferSize - 1));
-    while (n > 0 && n < out.size() && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80)
-        --n;
+    const std::size_t n = utf8::prefixBytes(out, static_cast<std::size_t>(bufferSize - 1));
     std::memcpy(buffer, out.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
