@@ -147,7 +147,7 @@ bool fitsTheListLine(const std::string& name)
 void fill(char* field, std::size_t width, std::string_view text)
 {
     std::memset(field, ' ', width);
-    std::memcpy(field, text.data(), utf8::prefixBytes(text, width));
+    text.copy(field, utf8::prefixBytes(text, width)); // an empty text may have no data at all
 }
 
 // The data sources as the driver manager resolves their names.
