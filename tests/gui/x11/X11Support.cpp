@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +44,25 @@ bool onPath(const char* program)
     return std::system(command.c_str()) == 0;
 }
 
+// In a child before it runs a server: the child ends when the test program does, also
+// when that is stopped by a failure (a sanitizer's, a signal) before it ends its
+// children; a server left running would hold the test runner's output open for ever.
+void endWithTheTestProgram(pid_t testProgram)
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != testProgram) _exit(127); // it ended before the line above
+}
+
 // Starts Xvfb on a display number it picks itself and returns that display.
 std::string startXvfb(Child& server)
 {
     if (!onPath("Xvfb")) return {};
     int fds[2];
     if (pipe(fds) != 0) return {};
+    const pid_t testProgram = getpid();
     pid_t pid = fork();
     if (pid == 0) {
+        endWithTheTestProgram(testProgram);
         close(fds[0]);
         std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x960x24", "-nolisten", "tcp",
@@ -76,8 +88,10 @@ std::string startXvfb(Child& server)
 bool startOpenbox(Child& windowManager)
 {
     if (!onPath("openbox")) return false;
+    const pid_t testProgram = getpid();
     windowManager.pid = fork();
     if (windowManager.pid == 0) {
+        endWithTheTestProgram(testProgram);
         setenv("DISPLAY", display.c_str(), 1);
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
@@ -219,7 +233,7 @@ std::vector<std::uint32_t> XView::items(xcb_window_t window, const char* name)
     std::vector<std::uint32_t> result;
     if (!bytes) return result;
     result.resize(bytes->size() / sizeof(std::uint32_t));
-    std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
+    if (!result.empty()) std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
     return result;
 }
 
