@@ -77,10 +77,11 @@ TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
     EXPECT_NE(text.find("Development"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - std::string("\n\n2 rows returned\n\n").size()),
               "\n\n2 rows returned\n\n");
-    // Every line of the file ends in CR LF.
+    // Every line of the file ends in CR LF: dropping the CR of each CR LF takes one byte per
+    // line feed (a count, never negative).
     const std::string raw = testsupport::readFile(resultsFile());
-    EXPECT_EQ(apptest::withoutCarriageReturns(raw).size() + std::count(raw.begin(), raw.end(), '\n'),
-              raw.size());
+    const auto lineFeeds = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    EXPECT_EQ(raw.size() - apptest::withoutCarriageReturns(raw).size(), lineFeeds);
     EXPECT_EQ(query().pleaseWait().text().str(), "Running Query");
     EXPECT_EQ(boxes_->count(), 0u);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -144,8 +145,9 @@ XView::~XView()
 
 xcb_atom_t XView::atom(const char* name)
 {
-    auto* reply =
-        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    // The names are the tests' own short constants; X takes a name's length in 16 bits.
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    auto* reply = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, length, name), nullptr);
     xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -268,13 +270,15 @@ void XView::minimiseAsAWindowManager(xcb_window_t window)
 xcb_keycode_t XView::keycodeOf(xcb_keysym_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
+    // Keycodes run from min_keycode (8 at least) to max_keycode (255 at most): the count
+    // fits in 8 bits.
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     auto* reply = xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
     xcb_keycode_t found = 0;
     if (reply) {
         const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
-        for (int key = 0; key < count && !found; ++key)
+        for (std::size_t key = 0; key < count && !found; ++key)
             if (symbols[key * reply->keysyms_per_keycode] == keysym)
                 found = static_cast<xcb_keycode_t>(setup->min_keycode + key);
     }
