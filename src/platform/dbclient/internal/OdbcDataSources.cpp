@@ -85,7 +85,9 @@ FileRead readFile(const std::string& path)
 
 std::string environmentValue(const char* name)
 {
-    const char* value = std::getenv(name);
+    // The tool never writes its environment, so any thread may read it (as the driver
+    // manager does).
+    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe)
     return value ? value : "";
 }
 

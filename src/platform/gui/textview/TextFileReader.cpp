@@ -365,6 +365,8 @@ void adviseHugePages(char* buffer, qint64 size)
     const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + huge - 1) & ~(huge - 1);
     const auto to =
         (reinterpret_cast<std::uintptr_t>(buffer) + static_cast<std::uintptr_t>(size)) & ~(huge - 1);
+    // The advice takes page-aligned addresses, worked out as integers above.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
     (void)buffer;
