@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <system_error>
 #include <sys/stat.h>
 
 #include <QEvent>
@@ -181,7 +181,7 @@ TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
 TEST_F(RunQueryTest, AResultsFileThatIsAFifoShowsTheReportWithoutWaiting)
 {
     // Nobody reads the FIFO: a blocking open of it would wait for ever.
-    ASSERT_EQ(::mkfifo(resultsFile().c_str(), 0600), 0) << std::strerror(errno);
+    ASSERT_EQ(::mkfifo(resultsFile().c_str(), 0600), 0) << std::generic_category().message(errno);
     runWithKeys("SELECT 1 AS ONE");
     if (!boxes_->waitForCount(1, 120000)) { // a hang check, not a timing
         ADD_FAILURE() << "the run blocked in opening the FIFO";

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -218,7 +219,7 @@ TEST_F(ResultsFile, AResultsFileThatIsNoRegularFileRunsNothing)
 {
     const std::filesystem::path fifo = results.parent_path() / "FIFO.TXT";
     std::filesystem::remove(fifo);
-    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600)) << std::strerror(errno);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600)) << std::generic_category().message(errno);
     for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/null")}) {
         std::future<std::string> ran = std::async(std::launch::async, [&]() -> std::string {
             try {

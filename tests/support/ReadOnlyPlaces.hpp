@@ -15,13 +15,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -67,13 +67,13 @@ inline std::optional<std::string> inRestrictedChild(const std::function<bool()>&
 {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        ADD_FAILURE() << "pipe: " << std::generic_category().message(errno);
         return std::nullopt;
     }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
-        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        ADD_FAILURE() << "fork: " << std::generic_category().message(errno);
         return std::nullopt;
     }
     if (child == 0) {

@@ -19,6 +19,7 @@
 #include "GuiTestSupport.hpp"
 #include "../TestResources.hpp"
 #include "QtAccess.hpp"
+#include "ShellCommand.hpp"
 
 namespace x11test {
 
@@ -41,7 +42,7 @@ struct Child {
 bool onPath(const char* program)
 {
     std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+    return testsupport::runCommand(command).exitCode == 0;
 }
 
 // Starts Xvfb on a display number it picks itself and returns that display.
@@ -79,7 +80,8 @@ bool startOpenbox(Child& windowManager)
     if (!onPath("openbox")) return false;
     windowManager.pid = fork();
     if (windowManager.pid == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
+        // The child of a process that has no other thread yet: the application starts later.
+        setenv("DISPLAY", display.c_str(), 1); // NOLINT(concurrency-mt-unsafe)
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
