@@ -223,7 +223,8 @@ std::vector<std::uint32_t> XView::items(xcb_window_t window, const char* name)
     std::vector<std::uint32_t> result;
     if (!bytes) return result;
     result.resize(bytes->size() / sizeof(std::uint32_t));
-    std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
+    // An empty vector has no data, which memcpy may not be given even for no bytes.
+    if (!result.empty()) std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
     return result;
 }
 

@@ -146,10 +146,11 @@ bool fitsTheListLine(const std::string& name)
 }
 
 // Copies text into a blank-filled field of width bytes without ending inside a UTF-8 character.
+// An absent value is a view without data, which memcpy may not be given even for no bytes.
 void fill(char* field, std::size_t width, std::string_view text)
 {
     std::memset(field, ' ', width);
-    std::memcpy(field, text.data(), utf8::prefixBytes(text, width));
+    text.copy(field, utf8::prefixBytes(text, width));
 }
 
 // The data sources as the driver manager resolves their names.
