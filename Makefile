@@ -6,7 +6,7 @@
 #                       each build (they start the servers they need), the format check and clang-tidy
 # make test-gcc, test-clang, test-sanitize - the tests of one build (build it first)
 # make format-check   - the sources match .clang-format (tools/check-format.sh --fix formats them)
-# make tidy           - clang-tidy over src/ (needs build-clang)
+# make tidy           - clang-tidy over src/, tests/ and bench/ (needs build-clang)
 # make run            - deps, build, open the tool on the embedded sample database
 # make bench          - deps, build, run the benchmarks by hand
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # run-clang-tidy.sh [BUILD [JOBS]]
 #
-# Runs clang-tidy with the checks of .clang-tidy over the project's sources in src/ (and
-# the headers there that they include), from the compile database of a Clang build
-# (default build-clang, built first: the window layer's sources include headers that the
-# build generates). Fails on any finding.
+# Runs clang-tidy with the checks of .clang-tidy over the project's sources in src/, tests/
+# and bench/ (and the headers there that they include), from the compile database of a
+# Clang build (default build-clang, built first: the window layer's sources include headers
+# that the build generates). Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-clang}
@@ -20,9 +20,10 @@ command -v run-clang-tidy >/dev/null || {
 }
 # Without the colours, the command line of each file and the count of the system headers'
 # warnings that clang-tidy leaves out: what remains are the findings.
-if ! run-clang-tidy -quiet -j "$jobs" -p "$build" -header-filter="^$root/src/" "^$root/src/" 2>&1 |
+scope="^$root/(src|tests|bench)/"
+if ! run-clang-tidy -quiet -j "$jobs" -p "$build" -header-filter="$scope" "$scope" 2>&1 |
     sed 's/\x1b\[[0-9;]*m//g' | { grep -vE '^clang-tidy(-[0-9]+)? |^[0-9]+ warnings? generated\.$' || true; }; then
-    echo "run-clang-tidy.sh: clang-tidy findings in src/ (see above)" >&2
+    echo "run-clang-tidy.sh: clang-tidy findings in src/, tests/ or bench/ (see above)" >&2
     exit 1
 fi
-echo "run-clang-tidy.sh: no findings in src/"
+echo "run-clang-tidy.sh: no findings in src/, tests/ or bench/"

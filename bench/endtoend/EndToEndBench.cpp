@@ -18,7 +18,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -188,7 +187,7 @@ int main(int argc, char** argv)
             std::printf("\n");
         } else {
             const RunTimes times = bench.run(argv[2]);
-            const double file = QFileInfo(QStringLiteral("QRESULTS.TXT")).size() / (1024.0 * 1024.0);
+            const double file = bench::fileMegabytes(QStringLiteral("QRESULTS.TXT"));
             std::printf("paint %.4f written %.4f load %.4f file %.1f resident %.1f peak %.1f\n", times.paint,
                         times.written, times.paint - times.written, file, bench::statusMegabytes("VmRSS"),
                         bench::statusMegabytes("VmHWM"));

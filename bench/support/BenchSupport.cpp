@@ -1,5 +1,6 @@
 #include "BenchSupport.hpp"
 
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +25,12 @@ double statusMegabytes(const char* key)
     }
     std::fclose(status);
     return value;
+}
+
+double fileMegabytes(const QString& fileName)
+{
+    // Exact below 2^53 bytes.
+    return static_cast<double>(QFileInfo(fileName).size()) / (1024.0 * 1024.0);
 }
 
 void quietOffscreenMessages()

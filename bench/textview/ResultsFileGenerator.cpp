@@ -21,8 +21,8 @@ bool writeGeneratedResults(const QString& fileName, qint64 rows)
     for (int c = 0; c < 5; ++c)
         out += field(names[c], widths[c]);
     out += "\r\n";
-    for (int c = 0; c < 5; ++c)
-        out += QByteArray(widths[c] - 2, '-') + "  ";
+    for (const int width : widths)
+        out += QByteArray(width - 2, '-') + "  ";
     out += "\r\n\r\n";
     for (qint64 r = 1; r <= rows; ++r) {
         out += field(QByteArray::number(r), widths[0]);

@@ -15,7 +15,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -92,7 +91,7 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     application.processEvents();
 
-    const double fileMegabytes = QFileInfo(fileName).size() / (1024.0 * 1024.0);
+    const double fileMegabytes = bench::fileMegabytes(fileName);
     const double resident = bench::statusMegabytes("VmRSS");
     std::printf("%-6s %8lld rows  file %7.1f MiB  load-to-paint %7.3f s  resident %7.1f MiB (%.2f x file; "
                 "%.1f MiB before the load)\n",

@@ -175,7 +175,7 @@ void CLIDatabase::runQueryToFile(const char* sqlText, const char* fileName)
     try {
         IResourceLock lock(lockResource());
         CLIStatement statement(hdbc(), henv(), sqlText);
-        const cli::SQLRETURN ran = statement.run();
+        const int ran = statement.run();
         executed = true;
         if (ran == cli::SQL_NO_DATA_FOUND) {
             file << "SQL Statement completed successfully.\n0 rows were affected.\n";

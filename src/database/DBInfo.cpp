@@ -90,7 +90,7 @@ char* DBInfo::setDbname(const char* text)
 char* DBInfo::formatLine(IString& line) const
 {
     std::string text;
-    text.reserve(lineLength * 4);
+    text.reserve(std::size_t{lineLength} * 4);
     appendColumn(text, dbname_, 9);
     appendColumn(text, alias_, 9);
     appendColumn(text, comment_, 31);

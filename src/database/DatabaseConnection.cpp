@@ -5,6 +5,8 @@ DatabaseConnection::DatabaseConnection(const char* databaseName, const char* use
 {
 }
 
+// The copy gets a lock of its own: the source's lock guards the source alone.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 DatabaseConnection::DatabaseConnection(const DatabaseConnection& other)
     : DatabaseObject(other), ThreadSafeObject(), connected_(0)
 {

@@ -10,8 +10,10 @@ bool succeeded(cli::SQLRETURN code)
     return code == cli::SQL_SUCCESS || code == cli::SQL_SUCCESS_WITH_INFO;
 }
 
+// The CLI passes an integer attribute value in its pointer argument.
 cli::SQLPOINTER integer(std::size_t value)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): see above
     return reinterpret_cast<cli::SQLPOINTER>(static_cast<std::uintptr_t>(value));
 }
 } // namespace

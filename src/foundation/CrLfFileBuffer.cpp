@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr std::size_t defaultBufferSize = 64 * 1024;
+constexpr std::size_t defaultBufferSize = std::size_t{64} * 1024;
 }
 
 CrLfFileBuffer::CrLfFileBuffer() = default;
@@ -38,8 +38,9 @@ bool CrLfFileBuffer::open(const char* name, int openFlags, int permission, bool 
     }
     struct stat info {};
     int flags = -1;
+    // The first and the last branch both keep errno, each from calls of its own.
     if (::fstat(fd, &info) != 0 || (flags = ::fcntl(fd, F_GETFL)) < 0)
-        openError_ = errno;
+        openError_ = errno; // NOLINT(bugprone-branch-clone)
     else if (!S_ISREG(info.st_mode))
         openError_ = notRegularFile;
     else if (::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||

@@ -269,9 +269,9 @@ std::streampos FStreamCheck::seekpos(long position, int mode)
 std::streamoff FStreamCheck::fileSize()
 {
     const std::streampos here = seekoff(0, std::ios::cur, input | output);
-    const std::streampos end = seekoff(0, std::ios::end, input | output);
+    const std::streampos size = seekoff(0, std::ios::end, input | output);
     seekoff(here, std::ios::beg, input | output);
-    return end;
+    return size;
 }
 
 const char* FStreamCheck::fileName() const

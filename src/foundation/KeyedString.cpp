@@ -6,10 +6,7 @@ KeyedString::KeyedString(const char* text, short key) : IString(text), key_(key)
 
 KeyedString::KeyedString(const IString& text, short key) : IString(text), key_(key) {}
 
-KeyedString::KeyedString(const KeyedString& other) : IString(), NamedObject()
-{
-    *this = other;
-}
+KeyedString::KeyedString(const KeyedString& other) = default;
 
 short KeyedString::operator=(const KeyedString& other)
 {

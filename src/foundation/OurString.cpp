@@ -13,8 +13,7 @@ bool liesIn(const char* text, const OurString& string)
 {
     const char* block = string.data();
     if (!text || !block) return false;
-    return std::less_equal<const char*>()(block, text) &&
-           std::less<const char*>()(text, block + string.size());
+    return std::less_equal<>()(block, text) && std::less<>()(text, block + string.size());
 }
 } // namespace
 
@@ -37,7 +36,7 @@ OurString::OurString(std::size_t n, const char* s) : TemplateArray<char>(n, null
     std::memset(block + copied, 0, n + 1 - copied);
 }
 
-OurString::OurString(const OurString& other) : TemplateArray<char>(other) {}
+OurString::OurString(const OurString& other) = default;
 
 OurString::~OurString() = default;
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "ApplicationSetUp.hpp"
@@ -21,6 +20,7 @@
 #include "GuiTestSupport.hpp"
 #include "OdbcTestFiles.hpp"
 #include "QtAccess.hpp"
+#include "ShellCommand.hpp"
 
 namespace {
 // The driver manager reads ODBCINI and ODBCSYSINI once per process: the test process's
@@ -52,7 +52,7 @@ std::string makeSample(const std::filesystem::path& dir)
 {
     const std::string command =
         "'" + (sourceDir() / "tools" / "make-sample.sh").string() + "' '" + dir.string() + "' >/dev/null";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("make-sample.sh failed");
+    if (testsupport::runCommand(command).exitCode != 0) throw std::runtime_error("make-sample.sh failed");
     return testsupport::readFile(dir / "odbc.ini");
 }
 

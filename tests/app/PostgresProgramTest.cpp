@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "AppTestSupport.hpp"
@@ -43,8 +44,8 @@ std::string psqlOutput(const std::string& sql)
 // A second session that holds an exclusive lock on table until it is destroyed.
 class TableLock {
 public:
-    TableLock(const std::string& table, const std::filesystem::path& signal)
-        : session_(::popen(psqlCommand("").c_str(), "w")), signal_(signal)
+    TableLock(const std::string& table, std::filesystem::path signal)
+        : session_(::popen(psqlCommand("").c_str(), "w")), signal_(std::move(signal))
     {
         if (!session_) return;
         // psql runs each line as it reads it; the shell command runs once the lock is held.

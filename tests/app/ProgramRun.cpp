@@ -1,12 +1,12 @@
 #include "ProgramRun.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -45,9 +45,11 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::filesy
     for (const auto& [name, value] : environment)
         variables[name] = value;
     std::vector<std::string> texts;
+    texts.reserve(variables.size());
     for (const auto& [name, value] : variables)
-        texts.push_back(name + "=" + value);
+        texts.emplace_back(name).append("=").append(value);
     std::vector<char*> envp;
+    envp.reserve(texts.size() + 1);
     for (std::string& text : texts)
         envp.push_back(text.data());
     envp.push_back(nullptr);

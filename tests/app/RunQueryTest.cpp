@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <system_error>
 #include <sys/stat.h>
 
 #include <QEvent>
@@ -69,10 +69,11 @@ TEST_F(RunQueryTest, QueryShowsItsResultTableInTheResultsWindow)
     EXPECT_NE(text.find("Development"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - std::string("\n\n2 rows returned\n\n").size()),
               "\n\n2 rows returned\n\n");
-    // Every line of the file ends in CR LF.
+    // Every line of the file ends in CR LF: dropping the CR of each CR LF takes one byte per
+    // line feed (a count, never negative).
     const std::string raw = testsupport::readFile(resultsFile());
-    EXPECT_EQ(apptest::withoutCarriageReturns(raw).size() + std::count(raw.begin(), raw.end(), '\n'),
-              raw.size());
+    const auto lineFeeds = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    EXPECT_EQ(raw.size() - apptest::withoutCarriageReturns(raw).size(), lineFeeds);
     EXPECT_EQ(query().pleaseWait().text().str(), "Running Query");
     EXPECT_EQ(boxes_->count(), 0u);
 }
@@ -172,7 +173,7 @@ TEST_F(RunQueryTest, AResultsFileThatCannotBeCreatedShowsTheReport)
 TEST_F(RunQueryTest, AResultsFileThatIsAFifoShowsTheReportWithoutWaiting)
 {
     // Nobody reads the FIFO: a blocking open of it would wait for ever.
-    ASSERT_EQ(::mkfifo(resultsFile().c_str(), 0600), 0) << std::strerror(errno);
+    ASSERT_EQ(::mkfifo(resultsFile().c_str(), 0600), 0) << std::generic_category().message(errno);
     runWithKeys("SELECT 1 AS ONE");
     if (!boxes_->waitForCount(1, 120000)) { // a hang check, not a timing
         ADD_FAILURE() << "the run blocked in opening the FIFO";

@@ -32,7 +32,7 @@ namespace {
 
 std::string variable(const char* name, const char* fallback = "")
 {
-    const char* value = std::getenv(name);
+    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): nothing writes the environment
     return value ? value : fallback;
 }
 

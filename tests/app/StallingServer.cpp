@@ -96,7 +96,7 @@ StallingServer::~StallingServer()
 void StallingServer::serve()
 {
     std::vector<Connection> open;
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     while (!stopping_) {
         std::vector<pollfd> fds{{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         for (const Connection& c : open) {

@@ -112,15 +112,15 @@ TEST_P(MinimisedPartnerTest, ComesBackWithTheFocus)
 INSTANTIATE_TEST_SUITE_P(
     Ways, MinimisedPartnerTest,
     ::testing::Values(PartnerCase{"ResultsItemInTheQueryWindow", true,
-                                  [](MinimisedPartnerTest& t) {
-                                      apptest::chooseMenuItem(t.query().menuBar(), MI_SWITCHWINDOW);
+                                  [](MinimisedPartnerTest& test) {
+                                      apptest::chooseMenuItem(test.query().menuBar(), MI_SWITCHWINDOW);
                                   },
                                   true},
                       PartnerCase{"RunQueryInTheQueryWindow", true,
                                   [](MinimisedPartnerTest&) { apptest::pressKey(Qt::Key_F10); }, true},
                       PartnerCase{"QueryItemInTheResultsWindow", false,
-                                  [](MinimisedPartnerTest& t) {
-                                      apptest::chooseMenuItem(t.results().menuBar(), MI_SWITCHWINDOW);
+                                  [](MinimisedPartnerTest& test) {
+                                      apptest::chooseMenuItem(test.results().menuBar(), MI_SWITCHWINDOW);
                                   },
                                   false}),
     testsupport::rowName);

@@ -67,7 +67,7 @@ TEST(IPrivateResource, AWaiterWithoutTimeOutGetsItWhenTheOwnerLetsGo)
         waiter = std::thread([&] {
             waiterId = testsupport::currentThreadId();
             {
-                IResourceLock lock(resource); // time-out -1: waits as long as it takes
+                IResourceLock waiterLock(resource); // time-out -1: waits as long as it takes
                 waiterHadIt = ownerReleased.load();
             }
             waiterDone = true;

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstring>
 #include <cwchar>
-#include <locale.h>
+#include <clocale>
 #include <string>
 
 #include "ParameterRows.hpp"
@@ -160,6 +160,8 @@ TEST(Utf8, DecodeAgreesWithTheCLibrary)
         const utf8::Character c = utf8::decode(text.data() + i, text.size() - i);
         std::mbstate_t state{};
         wchar_t wide = 0;
+        // With a state of its own (and the thread's own locale) mbrtowc shares nothing.
+        // NOLINTNEXTLINE(concurrency-mt-unsafe)
         const std::size_t used = std::mbrtowc(&wide, text.data() + i, text.size() - i, &state);
         const bool library = used != static_cast<std::size_t>(-1) && used != static_cast<std::size_t>(-2);
         EXPECT_EQ(!library, c.ownByte) << "at " << i;

@@ -34,6 +34,7 @@ protected:
 TEST_F(Concurrency, ConnectsAndRunsFromSeveralThreadsKeepTheHandlesInOrder)
 {
     std::vector<std::thread> threads;
+    threads.reserve(3);
     for (int t = 0; t < 3; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 40; ++i)

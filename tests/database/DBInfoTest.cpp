@@ -14,6 +14,7 @@ admin::DirectoryEntry entry(const char* alias, const char* dbname, const char* d
     admin::DirectoryEntry e;
     auto fill = [](char* field, std::size_t width, const char* text) {
         std::memset(field, ' ', width);
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a fixed-width field, padded with blanks
         std::memcpy(field, text, std::min(width, std::strlen(text)));
     };
     fill(e.alias, 8, alias);

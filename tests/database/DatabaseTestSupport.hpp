@@ -14,6 +14,7 @@
 #include "CLIDatabase.hpp"
 #include "FileContents.hpp"
 #include "OdbcTestFiles.hpp"
+#include "Utf8.hpp"
 #include "Utf8ReferenceDecoder.hpp"
 
 namespace dbtest {
@@ -33,8 +34,8 @@ inline std::string crlf(const std::string& text)
 inline std::string pad(const std::string& text, std::size_t width)
 {
     std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
+    for (const char c : text)
+        characters += !utf8::isContinuation(c);
     return text + std::string(width > characters ? width - characters : 0, ' ');
 }
 

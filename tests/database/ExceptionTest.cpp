@@ -95,7 +95,7 @@ TEST(CliErrorInfo, ReadsTheDiagnosticOfTheFailedCall)
     EXPECT_EQ(0, info.nativeError());
     EXPECT_STREQ("CLIErrorInfo", info.className());
     // A copy has the same record; the CLI has nothing left to give a second reading.
-    const CLIErrorInfo copy(info);
+    const CLIErrorInfo copy(info); // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
     EXPECT_EQ(info.text().str(), copy.text().str());
     // The driver manager answers a second reading with the state 00000 and no message.
     EXPECT_EQ("SQLState :  00000  ", CLIErrorInfo(env, dbc, nullptr).text().str());

@@ -20,7 +20,8 @@ class PostgresRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* dir = std::getenv("TALMORAN_PGTEST_DIR");
+        // The tests write their environment on this thread alone.
+        const char* dir = std::getenv("TALMORAN_PGTEST_DIR"); // NOLINT(concurrency-mt-unsafe)
         ASSERT_NE(nullptr, dir) << "the fixture names the server's folder";
         files.writeUser(testsupport::readFile(std::filesystem::path(dir) / "odbc.ini"));
         results = files.folder() / "QRESULTS.TXT";
@@ -70,7 +71,7 @@ TEST_F(PostgresRoad, ListsTheDataSourceAndConnectsByItsAlias)
 TEST_F(PostgresRoad, AQueryGivesTheResultTable)
 {
     // psqlODBC reports display size 11 for INTEGER and 10 for VARCHAR(10): 149 bytes.
-    const std::string file = run("SELECT \"ID\", \"NAME\" FROM " + table + " ORDER BY \"ID\"");
+    const std::string file = run(R"(SELECT "ID", "NAME" FROM )" + table + " ORDER BY \"ID\"");
     EXPECT_EQ(crlf(Table({{"ID", 15}, {"NAME", 14}}).row({"1", "ALPHA"}).row({"2", "BETA"}).end(2)), file);
     EXPECT_EQ(149u, file.size());
 }
@@ -88,7 +89,7 @@ TEST_F(PostgresRoad, InsertUpdateAndNulls)
                        .row({"-", "\xC3\x84rger"}) // five characters, six bytes: padded by characters
                        .row({"1", "Y"})
                        .end(2)),
-              run("SELECT \"ID\", \"NAME\" FROM " + table +
+              run(R"(SELECT "ID", "NAME" FROM )" + table +
                   " WHERE \"ID\" IS NULL OR \"ID\" = 1 ORDER BY \"ID\" NULLS FIRST"));
 }
 
@@ -111,7 +112,7 @@ TEST_F(PostgresRoad, AFailureInTheMiddleOfAFetchFollowsTheRowsFetched)
     // so the rows of the first two server blocks arrive and the third one's fetch fails: the
     // server sends none of that block's rows.
     const std::string file =
-        run("SELECT g AS \"N\", 10 / (25000 - g) AS \"Q\" FROM generate_series(1, 30000) AS g");
+        run(R"(SELECT g AS "N", 10 / (25000 - g) AS "Q" FROM generate_series(1, 30000) AS g)");
     Table expected({{"N", 15}, {"Q", 15}});
     for (int n = 1; n <= 20000; ++n)
         expected.row({std::to_string(n), std::to_string(10 / (25000 - n))});

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ResultRowsFields, ::testing::ValuesIn(fieldCase
 TEST(ResultRows, EachRowOfABlockTakesItsOwnValues)
 {
     std::vector<char> first(3 * valueBytes, ' ');
-    std::vector<char> second(3 * 8, ' ');
+    std::vector<char> second(3 * std::size_t{8}, ' ');
     std::memcpy(first.data(), "alpha", 6);
     std::memcpy(first.data() + valueBytes, "alpha", 6); // left from an earlier fetch: row 2 is NULL
     std::memcpy(first.data() + 2 * valueBytes, "b", 2);

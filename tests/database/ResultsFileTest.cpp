@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -218,7 +219,7 @@ TEST_F(ResultsFile, AResultsFileThatIsNoRegularFileRunsNothing)
 {
     const std::filesystem::path fifo = results.parent_path() / "FIFO.TXT";
     std::filesystem::remove(fifo);
-    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600)) << std::strerror(errno);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600)) << std::generic_category().message(errno);
     for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/null")}) {
         std::future<std::string> ran = std::async(std::launch::async, [&]() -> std::string {
             try {
@@ -260,9 +261,9 @@ TEST_F(ResultsFile, ALinkToAFileGetsTheResults)
 // says whether the statement was executed; an INSERT has taken effect.
 struct FullDiskCase : testsupport::NamedRow {
     const char* sql;
-    int errorId;         // the state bits: bad (4), and failure (2) when the close met a refused write again
-    const char* saying;  // the report's top text
-    long rowsAfterwards; // of ID 7
+    int errorId;        // the state bits: bad (4), and failure (2) when the close met a refused write again
+    const char* saying; // the report's top text
+    unsigned long rowsAfterwards; // of ID 7
 };
 const FullDiskCase fullDiskCases[] = {
     {"AnInsertIsExecuted", "INSERT INTO T VALUES (7, 'SEVEN')", 4,
@@ -308,7 +309,7 @@ TEST_P(ResultsFileFullDisk, TheReportSaysWhatHappened)
               *report);
     // The run ended normally otherwise: the lock is free and the statement was dropped.
     Table expected({{"NAME", 14}});
-    for (long i = 0; i < GetParam().rowsAfterwards; ++i)
+    for (unsigned long i = 0; i < GetParam().rowsAfterwards; ++i)
         expected.row({"SEVEN"});
     EXPECT_EQ(crlf(expected.end(GetParam().rowsAfterwards)), run("SELECT NAME FROM T WHERE ID = 7"));
 }

@@ -14,7 +14,8 @@ class Sample : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* dir = std::getenv("TALMORAN_SAMPLE_DIR");
+        // The tests write their environment on this thread alone.
+        const char* dir = std::getenv("TALMORAN_SAMPLE_DIR"); // NOLINT(concurrency-mt-unsafe)
         ASSERT_NE(nullptr, dir) << "the test set-up names the sample folder";
         OdbcTestFiles::instance().writeUser(testsupport::readFile(std::filesystem::path(dir) / "odbc.ini"));
     }

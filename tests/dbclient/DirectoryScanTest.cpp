@@ -260,9 +260,10 @@ TEST_F(DirectoryScan, ARelativeUserFileIsTheOneInTheWorkingFolder)
     const auto before = snapshot(files.folder());
     const std::filesystem::path workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(files.folder());
-    ::setenv("ODBCINI", "user.ini", 1);
+    // No other thread runs while the test changes the environment.
+    ::setenv("ODBCINI", "user.ini", 1); // NOLINT(concurrency-mt-unsafe)
     const Scan scan = scanAll();
-    ::setenv("ODBCINI", files.userFile().c_str(), 1);
+    ::setenv("ODBCINI", files.userFile().c_str(), 1); // NOLINT(concurrency-mt-unsafe)
     std::filesystem::current_path(workingFolder);
     ASSERT_EQ(2u, scan.entries.size());
     EXPECT_EQ("USERSRC ", field(scan.entries[0].alias, 8));

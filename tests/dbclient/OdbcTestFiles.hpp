@@ -17,6 +17,7 @@
 #include <string>
 
 #include "FileContents.hpp"
+#include "ShellCommand.hpp"
 #include "TemporaryFolder.hpp"
 
 class OdbcTestFiles {
@@ -47,12 +48,12 @@ public:
     // A new SQLite database file in the folder, built by the sqlite3 shell from sql.
     std::filesystem::path makeSqlite(const std::string& name, const std::string& sql)
     {
-        const std::filesystem::path db = folder() / (name + ".db");
+        std::filesystem::path db = folder() / (name + ".db");
         const std::filesystem::path script = folder() / (name + ".sql");
         std::filesystem::remove(db);
         testsupport::writeFile(script, sql);
         const std::string command = "sqlite3 '" + db.string() + "' < '" + script.string() + "'";
-        if (std::system(command.c_str()) != 0)
+        if (testsupport::runCommand(command).exitCode != 0)
             throw std::runtime_error("sqlite3 failed on " + script.string());
         return db;
     }
@@ -76,8 +77,11 @@ private:
     {
         std::filesystem::create_directories(folder() / "sys");
         restoreDrivers();
+        // On the test's main thread, before the driver manager (on any thread) first reads them.
+        // NOLINTBEGIN(concurrency-mt-unsafe)
         ::setenv("ODBCINI", userFile().c_str(), 1);
         ::setenv("ODBCSYSINI", (folder() / "sys").c_str(), 1);
+        // NOLINTEND(concurrency-mt-unsafe)
     }
 
     // The drivers the tests use, under the names the system's odbcinst.ini gives them.

@@ -97,7 +97,7 @@ TEST(ExceptionText, SixLocationsShowTheFirstFourAndTheLast)
 #endif
     std::string expected =
         "Exception Type : IException, Error ID = 1 Exception was thrown from these locations :\n";
-    for (unsigned long line : {1, 2, 3, 4, 6})
+    for (const int line : {1, 2, 3, 4, 6})
         expected +=
             "\nMethod :\nm" + std::to_string(line) + "\nIn File :\nf\nline # " + std::to_string(line) + "\n";
     EXPECT_EQ(report(e), expected);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -498,12 +499,12 @@ class FStreamCheckNotAFile : public FStreamCheckTest, public testing::WithParamI
 TEST_P(FStreamCheckNotAFile, AFifoIsRefusedWithoutWaiting)
 {
     const std::string fifo = path("QRESULTS.TXT");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::generic_category().message(errno);
     const bool writing = (GetParam().mode & FStreamCheck::output) != 0;
     int partner = -1;
     if (GetParam().withPartner) {
         partner = ::open(fifo.c_str(), (writing ? O_RDONLY : O_RDWR) | O_NONBLOCK);
-        ASSERT_GE(partner, 0) << std::strerror(errno);
+        ASSERT_GE(partner, 0) << std::generic_category().message(errno);
     }
     // A blocking open would never return; the bound only ends the test then.
     std::future<Thrown> opened = std::async(std::launch::async, [&] {

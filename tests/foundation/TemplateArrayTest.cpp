@@ -10,11 +10,7 @@ struct TestColumn {
     static int destroyed;
     TestColumn() { ++built; }
     TestColumn(const TestColumn&) { ++built; }
-    TestColumn& operator=(const TestColumn& other)
-    {
-        value = other.value;
-        return *this;
-    }
+    TestColumn& operator=(const TestColumn&) = default;
     ~TestColumn() { ++destroyed; }
     int value = 0;
 };

@@ -102,7 +102,8 @@ TEST(ThreadSafeObject, ObjectsAndCopiesLockIndependently)
     IResourceLock lock(first.lockResource());
     EXPECT_TRUE(otherThreadLocksWithin(second, 1000ms));
 
-    Counter copy(first); // copied while the source is locked
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copied while the source is locked
+    Counter copy(first);
     EXPECT_TRUE(otherThreadLocksWithin(copy, 1000ms));
     EXPECT_FALSE(otherThreadLocksWithin(first, 50ms));
 }

@@ -34,7 +34,6 @@ protected:
         guitest::processEvents();
         ASSERT_FALSE(ICurrentApplication::current().takeEscapedException());
     }
-    IFrameWindow makeFrame() = delete;
 };
 
 std::unique_ptr<IFrameWindow> plainFrame()

@@ -7,13 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace testsupport {
@@ -30,13 +30,13 @@ inline std::optional<std::string> inChildProcess(const std::function<bool()>& pr
     constexpr int cannotPrepare = 77;
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        ADD_FAILURE() << "pipe: " << std::generic_category().message(errno);
         return std::nullopt;
     }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
-        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        ADD_FAILURE() << "fork: " << std::generic_category().message(errno);
         return std::nullopt;
     }
     if (child == 0) {

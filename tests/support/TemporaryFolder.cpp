@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 namespace testsupport {
 
@@ -12,7 +12,8 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot make a temporary folder " + pattern + ": " +
+                                 std::generic_category().message(errno));
     path_ = pattern;
 }
 

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <cstddef>
 #include <cwchar>
-#include <locale.h>
+#include <clocale>
 #include <string>
 
 namespace testsupport {
@@ -29,6 +29,8 @@ public:
         std::mbstate_t state{};
         for (std::size_t i = 0; i < length; ++n) {
             wchar_t c;
+            // With a state of its own (and the thread's own locale) mbrtowc shares nothing.
+            // NOLINTNEXTLINE(concurrency-mt-unsafe)
             const std::size_t used = std::mbrtowc(&c, text + i, length - i, &state);
             if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
                 state = {};

@@ -85,6 +85,8 @@ private:
     Severity severity_;
 };
 
+// The arguments are class names, which parentheses would not compile.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define IEXCLASSDECLARE(child, parent)                                                                       \
     class child : public parent {                                                                            \
     public:                                                                                                  \
@@ -95,6 +97,7 @@ private:
         }                                                                                                    \
         const char* name() const override { return #child; }                                                 \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 IEXCLASSDECLARE(IAccessError, IException);
 IEXCLASSDECLARE(IAssertionFailure, IException);

@@ -81,6 +81,7 @@ void create(IFrameWindow* self, const IResourceId& id, IWindow* parent, IWindow*
         if (!dialog && source == IFrameWindow::dialogResource) {
             std::string text =
                 "The dialog template " + std::to_string(id.id()) + " is not in the resource library";
+            // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
             throwAt(IAccessError(text.c_str()), IEXCEPTION_LOCATION());
         }
         if (dialog)
@@ -259,6 +260,7 @@ unsigned long IFrameWindow::showModally()
         [self, data, serial](const std::shared_ptr<gui::ModalSession>& session) {
             QWidget* widget = data->requireWidget();
             if (data->frame->modal)
+                // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
                 throwAt(IInvalidRequest("The frame is shown modally already"), IEXCEPTION_LOCATION());
             data->frame->modal = session;
             session->setWindow(widget->window());

@@ -87,6 +87,7 @@ IListBox::IListBox(unsigned long id, IWindow* parent)
 {
     gui::onGuiThread([&] {
         auto* list = qobject_cast<QListWidget*>(findControl(parent, id));
+        // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
         if (!list) throwAt(IInvalidRequest("The control is not a list box"), IEXCEPTION_LOCATION());
         // Clicks land on the list's viewport.
         wrapControl(this, id, parent, {list->viewport()});
@@ -128,6 +129,7 @@ unsigned long IListBox::add(long index, const char* text)
             at = static_cast<int>(index);
         } else if (index != LIT_END) {
             std::string message = "The list box cannot insert at " + std::to_string(index);
+            // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
             throwAt(IInvalidParameter(message.c_str()), IEXCEPTION_LOCATION());
         }
         list->insertItem(at, qt::toQString(copy));

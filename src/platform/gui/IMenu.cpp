@@ -135,9 +135,11 @@ IMenuBar::IMenuBar(const IResourceId& menuId, IFrameWindow* frame)
         const IMenuTemplate* menu = menuId.resourceLibrary().findMenu(menuId.id());
         if (!menu) {
             std::string text = "The menu " + std::to_string(menuId.id()) + " is not in the resource library";
+            // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
             throwAt(IAccessError(text.c_str()), IEXCEPTION_LOCATION());
         }
         auto* mainFrame = dynamic_cast<gui::MainFrameWidget*>(IWindowData::of(*frame).requireWidget());
+        // NOLINTNEXTLINE(bugprone-lambda-function-name): "operator()" is the report's fixed text
         if (!mainFrame) throwAt(IInvalidRequest("A dialog frame has no menu bar"), IEXCEPTION_LOCATION());
         auto* bar = new QMenuBar(mainFrame);
         // The submenu that each level's items go into; level 0 is the bar.

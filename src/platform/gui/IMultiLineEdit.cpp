@@ -493,8 +493,9 @@ bool IMultiLineEdit::defaultProcessing(IEvent& event)
 {
     if (event.eventId() != MLM_SETREADONLY) return IControl::defaultProcessing(event);
     bool wasReadOnly = view_->readOnly();
-    bool readOnly = event.parameter1().asUnsignedLong() != 0;
-    if (IWindowData::of(*this).widget && readOnly != wasReadOnly) replaceView(*this, view_, readOnly);
+    bool becomesReadOnly = event.parameter1().asUnsignedLong() != 0;
+    if (IWindowData::of(*this).widget && becomesReadOnly != wasReadOnly)
+        replaceView(*this, view_, becomesReadOnly);
     event.setResult(wasReadOnly ? 1 : 0);
     return true;
 }

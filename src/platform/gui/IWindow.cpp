@@ -439,8 +439,7 @@ void wrapControl(IWindow* control, unsigned long id, IWindow* parent,
     data.parent = parent;
     data.owner = parent;
     QWidget* widget = findControl(parent, id);
-    std::vector<QWidget*> sources = extraMouseSources;
-    data.setWidget(widget, false, sources);
+    data.setWidget(widget, false, extraMouseSources);
 }
 
 void adoptNewControl(IWindow* control, QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,

@@ -69,10 +69,10 @@ TEST(ResourceTables, IdsAreUniquePerKind)
 TEST(ResourceTables, AcceleratorKeysAreUniquePerTable)
 {
     for (const IAcceleratorTableTemplate& table : applicationResources().acceleratorTables) {
-        std::set<std::pair<unsigned short, unsigned short>> seen;
+        std::set<std::pair<int, int>> seen;
         for (const IAcceleratorEntry& entry : table.entries) {
             // What is pressed: the key and its modifiers (AF_SYSCOMMAND only says how it is sent).
-            unsigned short pressed = entry.flags & ~AF_SYSCOMMAND;
+            const int pressed = entry.flags & ~AF_SYSCOMMAND;
             EXPECT_TRUE(seen.insert({pressed, entry.key}).second)
                 << "table " << table.id << " binds key " << entry.key << " twice";
         }

@@ -221,7 +221,7 @@ protected:
 TEST_F(WrapTest, ScrollBarReachesTheLastRowExactly)
 {
     const qint64 rows = view.visibleRows();
-    const qint64 lastTop = lines * 3 - rows; // row number of the last screen's top
+    const qint64 lastTop = qint64{lines} * 3 - rows; // row number of the last screen's top
     EXPECT_EQ(view.verticalScrollBar()->maximum(), lastTop / 3 + lastTop % 3);
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     EXPECT_EQ(rowsBelowTop(), rows) << "the last screen ends with the last row";

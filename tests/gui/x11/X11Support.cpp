@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "GuiTestSupport.hpp"
 #include "../TestResources.hpp"
 #include "QtAccess.hpp"
+#include "ShellCommand.hpp"
 
 namespace x11test {
 
@@ -41,7 +43,7 @@ struct Child {
 bool onPath(const char* program)
 {
     std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+    return testsupport::runCommand(command).exitCode == 0;
 }
 
 // In a child before it runs a server: the child ends when the test program does, also
@@ -92,7 +94,8 @@ bool startOpenbox(Child& windowManager)
     windowManager.pid = fork();
     if (windowManager.pid == 0) {
         endWithTheTestProgram(testProgram);
-        setenv("DISPLAY", display.c_str(), 1);
+        // The child of a process that has no other thread yet: the application starts later.
+        setenv("DISPLAY", display.c_str(), 1); // NOLINT(concurrency-mt-unsafe)
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -158,8 +161,9 @@ XView::~XView()
 
 xcb_atom_t XView::atom(const char* name)
 {
-    auto* reply =
-        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    // The names are the tests' own short constants; X takes a name's length in 16 bits.
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    auto* reply = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, length, name), nullptr);
     xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -233,6 +237,7 @@ std::vector<std::uint32_t> XView::items(xcb_window_t window, const char* name)
     std::vector<std::uint32_t> result;
     if (!bytes) return result;
     result.resize(bytes->size() / sizeof(std::uint32_t));
+    // An empty vector has no data, which memcpy may not be given even for no bytes.
     if (!result.empty()) std::memcpy(result.data(), bytes->data(), result.size() * sizeof(std::uint32_t));
     return result;
 }
@@ -282,13 +287,15 @@ void XView::minimiseAsAWindowManager(xcb_window_t window)
 xcb_keycode_t XView::keycodeOf(xcb_keysym_t keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
+    // Keycodes run from min_keycode (8 at least) to max_keycode (255 at most): the count
+    // fits in 8 bits.
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     auto* reply = xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
     xcb_keycode_t found = 0;
     if (reply) {
         const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
-        for (int key = 0; key < count && !found; ++key)
+        for (std::size_t key = 0; key < count && !found; ++key)
             if (symbols[key * reply->keysyms_per_keycode] == keysym)
                 found = static_cast<xcb_keycode_t>(setup->min_keycode + key);
     }

@@ -60,7 +60,8 @@ void readEnvironment(State& s)
 {
     if (s.environmentRead) return;
     s.environmentRead = true;
-    const char* spec = std::getenv("TALMORAN_CLI_FAIL");
+    // Nothing in the process writes its environment, so any thread may read it.
+    const char* spec = std::getenv("TALMORAN_CLI_FAIL"); // NOLINT(concurrency-mt-unsafe)
     if (!spec) return;
     std::string all(spec);
     std::size_t start = 0;
@@ -150,6 +151,7 @@ cli::SQLRETURN runCounting(Call call, void* handle, Count* count, RealCall real)
 void copyField(char* field, std::size_t width, const char* text)
 {
     std::memset(field, ' ', width);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a fixed-width field, padded with blanks
     if (text) std::memcpy(field, text, std::min(width, std::strlen(text)));
 }
 
@@ -325,6 +327,7 @@ SQLRETURN readDiagnostic(RealCall real, SQLHENV environment, SQLHDBC connection,
     const cli_double::Failure& f = pending->failure;
     if (sqlState) {
         std::memset(sqlState, 0, 6);
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result): at most five, so the sixth byte stays NUL
         std::memcpy(sqlState, f.sqlstate.data(), std::min<std::size_t>(5, f.sqlstate.size()));
     }
     if (nativeError) *nativeError = static_cast<SQLINTEGER>(f.nativeError);

@@ -48,7 +48,8 @@ enum class Call {
     TALMORAN_CLI_CALLS(TALMORAN_CALL_KIND) TALMORAN_DIRECTORY_CALLS(TALMORAN_CALL_KIND)
 #undef TALMORAN_CALL_KIND
 };
-#define TALMORAN_ONE_CALL(name, ...) +1
+// A term of a sum, one for each call: in parentheses it would be none.
+#define TALMORAN_ONE_CALL(name, ...) +1 // NOLINT(bugprone-macro-parentheses)
 constexpr int callKinds = 0 TALMORAN_CLI_CALLS(TALMORAN_ONE_CALL) TALMORAN_DIRECTORY_CALLS(TALMORAN_ONE_CALL);
 #undef TALMORAN_ONE_CALL
 

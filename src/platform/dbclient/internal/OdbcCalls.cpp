@@ -35,6 +35,8 @@ TALMORAN_CLI_OWN_CONSTANTS(TALMORAN_CHECK_OWN_CONSTANT)
 static_assert(sizeof(cli::SQLLEN) == sizeof(::SQLLEN), "length type of the driver manager");
 static_assert(sizeof(cli::SQLULEN) == sizeof(::SQLULEN), "unsigned length type of the driver manager");
 static_assert(sizeof(cli::SQLUSMALLINT) == sizeof(::SQLUSMALLINT), "row status type of the driver manager");
+// The size of a handle, which is a pointer, is what is checked here.
+// NOLINTNEXTLINE(bugprone-sizeof-expression)
 static_assert(sizeof(cli::SQLHENV) == sizeof(::SQLHENV), "handles are pointer-sized");
 
 namespace {

@@ -85,7 +85,9 @@ FileRead readFile(const std::string& path)
 
 std::string environmentValue(const char* name)
 {
-    const char* value = std::getenv(name);
+    // The tool never writes its environment, so any thread may read it (as the driver
+    // manager does).
+    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe)
     return value ? value : "";
 }
 
@@ -144,6 +146,7 @@ bool fitsTheListLine(const std::string& name)
 }
 
 // Copies text into a blank-filled field of width bytes without ending inside a UTF-8 character.
+// An absent value is a view without data, which memcpy may not be given even for no bytes.
 void fill(char* field, std::size_t width, std::string_view text)
 {
     std::memset(field, ' ', width);

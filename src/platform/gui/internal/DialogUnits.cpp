@@ -13,13 +13,14 @@ DialogUnits DialogUnits::current()
     return DialogUnits{metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
 }
 
+// A dialog coordinate is far below 2^53, so the double holds it exactly.
 int DialogUnits::toPixelsX(long units) const
 {
-    return static_cast<int>(std::lround(units * x));
+    return static_cast<int>(std::lround(static_cast<double>(units) * x));
 }
 int DialogUnits::toPixelsY(long units) const
 {
-    return static_cast<int>(std::lround(units * y));
+    return static_cast<int>(std::lround(static_cast<double>(units) * y));
 }
 
 int childTitleBarHeight()

@@ -6,15 +6,18 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// The names are this file's own short constants; X takes a name's length in 16 bits.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
     xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
     xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "TextStore.hpp"
 
@@ -63,6 +65,10 @@ std::shared_ptr<const LineLayout> LineLayoutCache::make(qint64 line) const
     option.setTabStopDistance(tabStopDistance);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
+    // Unwrapped, the whole line is one row. QTextLayout counts in int: a longer line is laid
+    // out as far as it can count.
+    const int columns =
+        static_cast<int>(std::min<qsizetype>(result->line.text().size(), std::numeric_limits<int>::max()));
     layout.beginLayout();
     int rows = 0;
     for (;;) {
@@ -71,7 +77,7 @@ std::shared_ptr<const LineLayout> LineLayoutCache::make(qint64 line) const
         if (wrap_)
             row.setLineWidth(width_);
         else
-            row.setNumColumns(result->line.text().size());
+            row.setNumColumns(columns);
         row.setPosition(QPointF(0, rows * rowHeight_));
         ++rows;
     }

@@ -99,10 +99,14 @@ private:
     {
         parts_.assign(static_cast<std::size_t>(partCount), Part<Offset>());
         const qint64 stretch = bufferSize_ / partCount;
-        for (int i = 0; i < partCount; ++i) {
-            parts_[i].readFrom = i * stretch;
-            parts_[i].readSize = i + 1 < partCount ? stretch : bufferSize_ - i * stretch;
+        qint64 from = 0;
+        for (Part<Offset>& part : parts_) {
+            part.readFrom = from;
+            part.readSize = stretch;
+            from += stretch;
         }
+        // The last part reads the remainder of the division too.
+        parts_.back().readSize = bufferSize_ - parts_.back().readFrom;
     }
 
     // False, with nothing done, when not every thread could be started. The threads wait
@@ -291,7 +295,8 @@ private:
             if (out != in) std::memmove(out, in, static_cast<std::size_t>(length));
             out += length;
         };
-        for (const qint64 feed : part.feeds) {
+        for (const Offset feedOffset : part.feeds) {
+            const auto feed = static_cast<qint64>(feedOffset); // a place in the buffer, below its qint64 size
             const bool crLf = feed > lineStart && *source(feed - 1) == '\r';
             move(lineStart, crLf ? feed - 1 : feed);
             *out++ = '\n';
@@ -360,6 +365,8 @@ void adviseHugePages(char* buffer, qint64 size)
     const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + huge - 1) & ~(huge - 1);
     const auto to =
         (reinterpret_cast<std::uintptr_t>(buffer) + static_cast<std::uintptr_t>(size)) & ~(huge - 1);
+    // The advice takes page-aligned addresses, worked out as integers above.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
     (void)buffer;

@@ -289,7 +289,9 @@ qreal TextFileView::measureLongestLine() const
     const qint64 start = store_.lines().lineStart(line);
     const qint64 length = store_.lines().lineEnd(line) - start;
     const QFontMetricsF metrics(layouts_.font());
-    if (length > measuredLineLimit) return length * metrics.averageCharWidth();
+    // An estimate: a line this long is wider than any screen, so the double's rounding above
+    // 2^53 characters does not matter.
+    if (length > measuredLineLimit) return static_cast<qreal>(length) * metrics.averageCharWidth();
     const DisplayLine shown(store_.data() + start, static_cast<qsizetype>(length));
     QTextLayout layout(shown.text(), layouts_.font());
     QTextOption option;
@@ -298,7 +300,8 @@ qreal TextFileView::measureLongestLine() const
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine row = layout.createLine();
-    if (row.isValid()) row.setNumColumns(shown.text().size());
+    // At most measuredLineLimit characters here, so the count fits QTextLayout's int.
+    if (row.isValid()) row.setNumColumns(static_cast<int>(shown.text().size()));
     layout.endLayout();
     return layout.maximumWidth();
 }

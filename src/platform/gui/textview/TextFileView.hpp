@@ -106,7 +106,8 @@ private:
     struct Row {
         qint64 line = 0;
         int row = 0;
-        friend auto operator<=>(const Row&, const Row&) = default;
+        // Clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+        friend auto operator<=>(const Row&, const Row&) = default; // NOLINT(modernize-use-nullptr)
     };
 
     void contentChanged(bool toTop);
