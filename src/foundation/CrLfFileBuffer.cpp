@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,31 +21,15 @@ bool CrLfFileBuffer::open(const char* name, int openFlags, int permission, bool 
 {
     openError_ = 0;
     if (isOpen() || !name) return false;
-    // Opening without blocking lets a FIFO or a device be refused instead of waiting for
-    // a partner; the type is tested on the opened descriptor, so nothing can swap the
-    // file between the test and the open, and the file is emptied only once it passed.
-    int fd;
-    do {
-        fd = ::open(name, (openFlags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                    static_cast<mode_t>(permission));
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        // Opened without blocking, only a FIFO without a reader, a device without its driver
-        // or a socket answers ENXIO ("No such device or address"): none is a regular file.
-        openError_ = errno == ENXIO ? notRegularFile : errno;
+    // The file is emptied only once it has proved a regular file.
+    const RegularFileOpen opened = openRegularFile(name, openFlags, static_cast<mode_t>(permission));
+    if (opened.descriptor < 0) {
+        openError_ = opened.error;
         return false;
     }
-    struct stat info {};
-    int flags = -1;
-    // The first and the last branch both keep errno, each from calls of its own.
-    if (::fstat(fd, &info) != 0 || (flags = ::fcntl(fd, F_GETFL)) < 0)
-        openError_ = errno; // NOLINT(bugprone-branch-clone)
-    else if (!S_ISREG(info.st_mode))
-        openError_ = notRegularFile;
-    else if (::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-             ((openFlags & O_TRUNC) && ::ftruncate(fd, 0) != 0) || (atEnd && ::lseek(fd, 0, SEEK_END) < 0))
+    const int fd = opened.descriptor;
+    if (atEnd && ::lseek(fd, 0, SEEK_END) < 0) {
         openError_ = errno;
-    if (openError_ != 0) {
         ::close(fd);
         return false;
     }

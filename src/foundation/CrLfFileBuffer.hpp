@@ -11,6 +11,8 @@
 #include <streambuf>
 #include <vector>
 
+#include "RegularFile.hpp"
+
 class CrLfFileBuffer : public std::streambuf {
 public:
     CrLfFileBuffer();
@@ -27,7 +29,7 @@ public:
     // Why the last open() returned false: the system's error number (errno) of the call
     // that failed, or notRegularFile; 0 after an open that succeeded, or one refused
     // before any call (a file open already, no name).
-    static constexpr int notRegularFile = -1;
+    static constexpr int notRegularFile = RegularFileOpen::notRegularFile;
     int openError() const { return openError_; }
     // Uses an open descriptor that stays the caller's (closing the buffer does not
     // close it). False when a file is open already or fd is no open file.

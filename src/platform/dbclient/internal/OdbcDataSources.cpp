@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "OdbcIniFile.hpp"
+#include "RegularFile.hpp"
 #include "Utf8.hpp"
 
 namespace {
@@ -60,11 +61,12 @@ FileRead readFile(const std::string& path)
         return failed(errno);
     }
     if (S_ISDIR(info.st_mode)) return failed(EISDIR);
-    if (!S_ISREG(info.st_mode)) return {true, {}, "Not a regular file"};
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) return errno == ENOENT ? FileRead{} : failed(errno);
-    if (::fstat(file.get(), &info) != 0) return failed(errno);
-    if (!S_ISREG(info.st_mode)) return {true, {}, "Not a regular file"};
+    const auto notRegular = [] { return FileRead{true, {}, "Not a regular file"}; };
+    if (!S_ISREG(info.st_mode)) return notRegular();
+    const RegularFileOpen opened = openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.error == RegularFileOpen::notRegularFile) return notRegular();
+    if (opened.descriptor < 0) return opened.error == ENOENT ? FileRead{} : failed(opened.error);
+    const FileDescriptor file(opened.descriptor);
 
     FileRead read{true, {}, {}};
     read.text.resize(static_cast<std::size_t>(info.st_size) + 1);

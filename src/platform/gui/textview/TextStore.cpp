@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <new>
 
@@ -18,13 +20,33 @@ void setError(QString* errorText, const QString& text)
     if (errorText) *errorText = text;
 }
 
+// Opens fileName into file, read-only and unbuffered, only when it is a regular file, and
+// without blocking (RegularFile.hpp); reason says why not.
+bool openForReading(QFile& file, const QString& fileName, QString& reason)
+{
+    const RegularFileOpen opened = openRegularFile(QFile::encodeName(fileName).constData(), O_RDONLY);
+    if (opened.descriptor < 0) {
+        reason = opened.error == RegularFileOpen::notRegularFile ? QStringLiteral("Not a regular file")
+                                                                 : qt_error_string(opened.error);
+        return false;
+    }
+    // Refused only before the file takes the descriptor (a file already open).
+    if (!file.open(opened.descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(opened.descriptor);
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TextStore::read(const QString& fileName, FileText& text, QString* errorText)
 {
     QFile file;
     QString reason;
-    if (!openRegularFile(file, fileName, &reason)) {
+    if (!openForReading(file, fileName, reason)) {
         setError(errorText, QStringLiteral("Cannot open %1: %2").arg(fileName, reason));
         return false;
     }

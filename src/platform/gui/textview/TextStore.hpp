@@ -5,7 +5,7 @@
 // Importing reads a file once into memory, in one allocation and one pass of reads; the
 // file is never mapped, so a file that is rewritten or truncated while it is shown (the
 // next query does that to the results file) can neither crash nor change the text.
-// Only a regular file is read, and opening it never blocks (see RegularFile.hpp).
+// Only a regular file is read, and opening it never blocks (the class library's RegularFile.hpp).
 // Import turns each CR LF into a line feed and drops one end-of-file byte 0x1A at the
 // file's end; every other byte is kept (a lone CR too). The bytes are decoded by the
 // tool's one UTF-8 rule (Utf8.hpp): a well-formed sequence is its character and every
